@@ -1,0 +1,18 @@
+#include "content/content.h"
+
+#include "content/scenes/scene_builders.h"
+#include "game_state/scene_names.h"
+#include "platform/scene/scenes.h"
+
+namespace gravlin {
+
+void RegisterContent() {
+    Scenes::Register({kArenaScene, BuildArenaScene});
+}
+
+void StartGame() {
+    RegisterContent();
+    Scenes::Load(Scenes::Exists(kMainMenuScene) ? kMainMenuScene : kArenaScene);
+}
+
+}  // namespace gravlin

@@ -1,0 +1,90 @@
+#include "platform/engine.h"
+
+#include <malloc.h>
+
+#include <chrono>
+#include <csignal>
+#include <thread>
+
+#include "platform/core/global.h"
+#include "platform/core/random.h"
+#include "platform/scene/routine_scheduler.h"
+#include "platform/scene/scene_graph.h"
+#include "platform/scene/scenes.h"
+#include "platform/scene/time.h"
+
+namespace gravlin {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+volatile std::sig_atomic_t toldToEnd = 0;
+
+Clock::duration FrameBudget() {
+    const int rate = Application::Current().targetFrameRate;
+    return rate > 0 ? Clock::duration(std::chrono::seconds(1)) / rate : Clock::duration::zero();
+}
+
+/// Software rendering frees and claims tens of megabytes a frame; handing them back each time costs more than drawing.
+void KeepFreedMemory() {
+    mallopt(M_TRIM_THRESHOLD, 128 << 20);
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+}
+
+}  // namespace
+
+Engine::Engine(EngineOptions options) {
+    std::signal(SIGPIPE, SIG_IGN);
+    Application::Current() = {.mode = options.mode, .arguments = std::move(options.arguments)};
+    Random::Shared().Seed(options.randomSeed);
+    if (!Application::IsHeadless()) KeepFreedMemory();
+}
+
+Engine::~Engine() {
+    Global<SceneGraph>().NotifyQuit();
+    Global<SceneGraph>().DestroyEverything();
+    detail::DestroyGlobals();
+}
+
+int Engine::Run() {
+    for (const int signal : {SIGTERM, SIGINT}) std::signal(signal, [](int) { toldToEnd = 1; });
+    Clock::time_point last = Clock::now();
+    Clock::time_point due = last;
+    while (!toldToEnd && !Application::Current().quitRequested) {
+        const Clock::time_point now = Clock::now();
+        Tick(std::chrono::duration<double>(now - std::exchange(last, now)).count());
+        Draw();
+        due = std::max(due + FrameBudget(), now);
+        std::this_thread::sleep_until(due);
+    }
+    return Application::Current().exitCode;
+}
+
+void Engine::Tick(double realSeconds) {
+    SceneGraph& scene = Global<SceneGraph>();
+    RoutineScheduler& routines = Global<RoutineScheduler>();
+
+    Time::BeginFrame(realSeconds);
+    Scenes::AdvanceLoad();
+    scene.RunStarts();
+
+    while (Time::NextStep()) StepPhysics();
+
+    scene.RunFrame();
+    routines.Resume(RoutinePhase::Frame);
+
+    scene.RunAfterFrame();
+
+    routines.Resume(RoutinePhase::EndOfFrame);
+    scene.DestroyCondemned();
+}
+
+void Engine::StepPhysics() {
+    Global<SceneGraph>().RunPhysicsStep();
+
+    Global<RoutineScheduler>().Resume(RoutinePhase::PhysicsStep);
+}
+
+void Engine::Draw() {}
+
+}  // namespace gravlin

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "playtest/harness/scenario.h"
+#include "support/test_engine.h"
+
+namespace gravlin {
+
+/// The real game in a sandbox, played through its input devices at 60 frames a second and drawn only for pictures.
+class Playtest : public TestEngine {
+public:
+    /// Pictures go to `shotFolder`; with none they are drawn and dropped.
+    explicit Playtest(std::filesystem::path shotFolder = {});
+
+    /// Starts the game as `gravlin` does and plays its first frame. After `Restart` it can be launched again.
+    void Launch();
+    /// Starts the game in another scene than its first.
+    void LaunchInto(std::string_view sceneName);
+
+private:
+    std::filesystem::path shotFolder;
+};
+
+}  // namespace gravlin
