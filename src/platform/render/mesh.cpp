@@ -1,0 +1,119 @@
+#include "platform/render/mesh.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace gravlin {
+namespace {
+
+Vec3 UnitOr(Vec3 vector, Vec3 fallback) {
+    const float length = Length(vector);
+    return length > 1e-20f ? vector / length : fallback;
+}
+
+/// Joins two per-vertex lists, padding whichever mesh lacks the attribute.
+template <class T, class Convert>
+void AppendAttribute(std::vector<T>& to, size_t toCount, const std::vector<T>& from, size_t fromCount, T padding,
+                     Convert convert) {
+    if (to.empty() && from.empty()) return;
+    to.resize(toCount, padding);
+    for (size_t i = 0; i < fromCount; ++i) to.push_back(i < from.size() ? convert(from[i]) : padding);
+}
+
+template <class Visit>
+void ForEachTriangle(const Mesh& mesh, Visit visit) {
+    for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+        const std::uint32_t a = mesh.indices[i], b = mesh.indices[i + 1], c = mesh.indices[i + 2];
+        if (std::max({a, b, c}) < mesh.VertexCount()) visit(a, b, c);
+    }
+}
+
+}  // namespace
+
+Mesh Mesh::Combine(std::span<const Placed> entries) {
+    Mesh combined;
+    for (const Placed& entry : entries) {
+        if (entry.mesh) combined.Append(*entry.mesh, entry.matrix);
+    }
+    return combined;
+}
+
+void Mesh::Append(const Mesh& other, const Mat4& matrix) {
+    const size_t base = VertexCount(), added = other.VertexCount();
+    const glm::mat3 turn(matrix), normalTurn = glm::transpose(glm::inverse(turn));
+    const auto same = [](auto value) { return value; };
+    AppendAttribute(positions, base, other.positions, added, Vec3(0),
+                    [&](Vec3 p) { return Vec3(matrix * Vec4(p, 1)); });
+    AppendAttribute(normals, base, other.normals, added, Vec3(0, 1, 0),
+                    [&](Vec3 n) { return UnitOr(normalTurn * n, n); });
+    AppendAttribute(tangents, base, other.tangents, added, Vec4(1, 0, 0, 1),
+                    [&](Vec4 t) { return Vec4(UnitOr(turn * Vec3(t), t), t.w); });
+    AppendAttribute(uvs, base, other.uvs, added, Vec2(0), same);
+    AppendAttribute(colors, base, other.colors, added, Color32(), same);
+
+    const bool mirrored = glm::determinant(turn) < 0;
+    const size_t before = indices.size();
+    ForEachTriangle(other, [&](std::uint32_t a, std::uint32_t b, std::uint32_t c) {
+        for (const std::uint32_t index : {a, mirrored ? c : b, mirrored ? b : c}) indices.push_back(base + index);
+    });
+    if (!subMeshes.empty()) subMeshes.back().indexCount += indices.size() - before;
+    Changed();
+}
+
+void Mesh::AddSubMesh(std::span<const std::uint32_t> triangles) {
+    if (subMeshes.empty() && !indices.empty()) subMeshes.push_back(GetSubMesh(0));
+    subMeshes.push_back({static_cast<std::uint32_t>(indices.size()), static_cast<std::uint32_t>(triangles.size())});
+    indices.insert(indices.end(), triangles.begin(), triangles.end());
+    Changed();
+}
+
+Mesh::SubMesh Mesh::GetSubMesh(size_t index) const {
+    return subMeshes.empty() ? SubMesh{0, static_cast<std::uint32_t>(indices.size())} : subMeshes[index];
+}
+
+const Bounds& Mesh::LocalBounds() const {
+    if (hasBounds) return bounds;
+    bounds = {};
+    for (const Vec3& position : positions) bounds.Include(position);
+    for (const auto& shape : shapes) {
+        for (const Vec3& position : shape) bounds.Include(position);
+    }
+    hasBounds = !positions.empty();
+    return bounds;
+}
+
+void Mesh::RecalculateNormals() {
+    normals.assign(VertexCount(), Vec3(0));
+    ForEachTriangle(*this, [&](std::uint32_t a, std::uint32_t b, std::uint32_t c) {
+        const Vec3 area = Cross(positions[b] - positions[a], positions[c] - positions[a]);
+        for (const std::uint32_t index : {a, b, c}) normals[index] += area;
+    });
+    for (Vec3& normal : normals) normal = UnitOr(normal, {0, 1, 0});
+    Changed();
+}
+
+void Mesh::RecalculateTangents() {
+    if (normals.size() != VertexCount() || uvs.size() != VertexCount()) return;
+    std::vector<Vec3> alongU(VertexCount(), Vec3(0)), alongV(VertexCount(), Vec3(0));
+    ForEachTriangle(*this, [&](std::uint32_t a, std::uint32_t b, std::uint32_t c) {
+        const Vec3 edge1 = positions[b] - positions[a], edge2 = positions[c] - positions[a];
+        const Vec2 uv1 = uvs[b] - uvs[a], uv2 = uvs[c] - uvs[a];
+        const float sign = std::copysign(1.f, uv1.x * uv2.y - uv2.x * uv1.y);
+        for (const std::uint32_t index : {a, b, c}) {
+            alongU[index] += (edge1 * uv2.y - edge2 * uv1.y) * sign;
+            alongV[index] += (edge2 * uv1.x - edge1 * uv2.x) * sign;
+        }
+    });
+    tangents.resize(VertexCount());
+    for (size_t i = 0; i < VertexCount(); ++i) {
+        const Vec3 tangent = UnitOr(alongU[i] - normals[i] * Dot(normals[i], alongU[i]), {1, 0, 0});
+        tangents[i] = Vec4(tangent, Dot(Cross(normals[i], tangent), alongV[i]) < 0 ? -1 : 1);
+    }
+}
+
+void Mesh::Changed() {
+    hasBounds = false;
+    device.stale = true;
+}
+
+}  // namespace gravlin
