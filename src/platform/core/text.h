@@ -28,6 +28,10 @@ std::string TruncateUtf8(std::string_view text, size_t maxBytes);
 std::optional<int> ParseInt(std::string_view text);
 std::optional<float> ParseFloat(std::string_view text);
 
+/// How the log spells a flag.
+constexpr const char* TrueOrFalse(bool flag) {
+    return flag ? "True" : "False";
+}
 /// 1234567.4 gives "1,234,567"; halves round away from zero.
 std::string FormatGrouped(double value);
 
