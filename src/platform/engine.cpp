@@ -8,6 +8,7 @@
 
 #include "platform/core/global.h"
 #include "platform/core/random.h"
+#include "platform/physics/physics.h"
 #include "platform/scene/routine_scheduler.h"
 #include "platform/scene/scene_graph.h"
 #include "platform/scene/scenes.h"
@@ -81,6 +82,7 @@ void Engine::Tick(double realSeconds) {
 
 void Engine::StepPhysics() {
     Global<SceneGraph>().RunPhysicsStep();
+    Physics::Step();
 
     Global<RoutineScheduler>().Resume(RoutinePhase::PhysicsStep);
 }

@@ -1,0 +1,27 @@
+#pragma once
+
+// For the few source files of this folder that talk to Bullet; no header includes it.
+
+#include <LinearMath/btTransform.h>
+
+#include "platform/core/math.h"
+
+namespace gravlin {
+
+inline btVector3 ToBullet(Vec3 v) {
+    return {v.x, v.y, v.z};
+}
+inline btQuaternion ToBullet(Quat q) {
+    return {q.x, q.y, q.z, q.w};
+}
+inline btTransform ToBullet(Vec3 position, Quat rotation) {
+    return btTransform(ToBullet(rotation), ToBullet(position));
+}
+inline Vec3 FromBullet(const btVector3& v) {
+    return {v.x(), v.y(), v.z()};
+}
+inline Quat FromBullet(const btQuaternion& q) {
+    return {q.w(), q.x(), q.y(), q.z()};
+}
+
+}  // namespace gravlin
