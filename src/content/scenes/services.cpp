@@ -1,5 +1,7 @@
 #include "content/scenes/scene_builders.h"
 #include "game_state/settings/game_settings_manager.h"
+#include "game_state/settings/graphics_settings_manager.h"
+#include "platform/application.h"
 #include "platform/scene/scene.h"
 
 namespace gravlin {
@@ -8,6 +10,9 @@ void AddProcessServices() {
     if (GameSettingsManager::Instance()) return;
 
     Scene::CreateWith<GameSettingsManager>("GameSettingsManager");
+    if (Application::IsHeadless()) return;
+
+    Scene::CreateWith<GraphicsSettingsManager>("GraphicsSettingsManager");
 }
 
 }  // namespace gravlin

@@ -55,7 +55,9 @@ void GraphicsSettingsManager::SetQualityPreset(int preset) {
     ApplyAndSave();
 }
 
-void GraphicsSettingsManager::SetQualityLevel(int level) { SetQualityPreset(std::clamp(level, 0, Quality::kLevelCount - 1)); }
+void GraphicsSettingsManager::SetQualityLevel(int level) {
+    SetQualityPreset(std::clamp(level, 0, Quality::kLevelCount - 1));
+}
 
 void GraphicsSettingsManager::SetVSync(bool enabled) {
     vSyncEnabled = enabled;
@@ -72,13 +74,16 @@ std::string GraphicsSettingsManager::GetQualityPresetName() const {
     return named ? GetQualityPresetNames()[currentQualityPreset] : std::to_string(currentQualityPreset);
 }
 
-std::vector<std::string> GraphicsSettingsManager::GetQualityPresetNames() { return {"Low", "Medium", "High", "Ultra", "Custom"}; }
+std::vector<std::string> GraphicsSettingsManager::GetQualityPresetNames() {
+    return {"Low", "Medium", "High", "Ultra", "Custom"};
+}
 
 GraphicsSettingsManager::QualityPreset GraphicsSettingsManager::GetRecommendedQuality() {
     return RecommendQuality(Process::SystemMemoryMegabytes(), Screen::Width(), Screen::GraphicsMemory());
 }
 
-GraphicsSettingsManager::QualityPreset GraphicsSettingsManager::RecommendQuality(int systemMemoryMb, int screenWidth, int graphicsMemoryMb) {
+GraphicsSettingsManager::QualityPreset GraphicsSettingsManager::RecommendQuality(int systemMemoryMb, int screenWidth,
+                                                                                 int graphicsMemoryMb) {
     if (systemMemoryMb < 4096) return Low;
     if (screenWidth >= 1920) return graphicsMemoryMb >= 2048 ? Ultra : High;
     return screenWidth >= 1280 ? Medium : Low;

@@ -10,9 +10,10 @@ namespace {
 
 class ProgressionTest : public EngineTest {
 protected:
-    DriftKingProgressionManager& progression = Scene::Create("progression").Add<DriftKingProgressionManager>([](auto& manager) {
-        manager.vehicleUnlocks = {{0, "Starter", 0, true}, {1, "Bus", 1000}, {2, "", 2000}, {3, "Coach", 9000}};
-    });
+    DriftKingProgressionManager& progression =
+        Scene::Create("progression").Add<DriftKingProgressionManager>([](auto& manager) {
+            manager.vehicleUnlocks = {{0, "Starter", 0, true}, {1, "Bus", 1000}, {2, "", 2000}, {3, "Coach", 9000}};
+        });
 };
 
 TEST_F(ProgressionTest, ARankIsAnnouncedOnceWhenItsThresholdIsReached) {

@@ -40,7 +40,8 @@ TEST(Utc, ReadsOffsetsAndWritesRoundTripText) {
         {"0001-01-01T00:00:00", "0001-01-01T00:00:00.0000000Z"},
     };
     for (const auto& [text, written] : cases) EXPECT_EQ(FormatUtc(ParseUtc(text).value()), written);
-    for (const char* bad : {"", "2026-02-30T00:00:00Z", "2026-03-01T18:30:05 or so"}) EXPECT_FALSE(ParseUtc(bad)) << bad;
+    for (const char* bad : {"", "2026-02-30T00:00:00Z", "2026-03-01T18:30:05 or so"})
+        EXPECT_FALSE(ParseUtc(bad)) << bad;
 }
 
 }  // namespace

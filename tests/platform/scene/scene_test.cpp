@@ -10,7 +10,9 @@ namespace {
 
 std::string trace;
 
-std::string TakeTrace() { return std::exchange(trace, ""); }
+std::string TakeTrace() {
+    return std::exchange(trace, "");
+}
 
 struct Tracer : Component {
     void Note(const char* what) const { trace += Object().name + "." + what + " "; }
