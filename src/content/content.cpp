@@ -1,12 +1,14 @@
 #include "content/content.h"
 
 #include "content/scenes/scene_builders.h"
+#include "content/sounds/sounds.h"
 #include "game_state/scene_names.h"
 #include "platform/scene/scenes.h"
 
 namespace gravlin {
 
 void RegisterContent() {
+    RegisterEngineSounds();
     Scenes::Register({kArenaScene, BuildArenaScene});
 }
 

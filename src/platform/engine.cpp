@@ -6,6 +6,7 @@
 #include <csignal>
 #include <thread>
 
+#include "platform/audio/audio.h"
 #include "platform/core/global.h"
 #include "platform/core/random.h"
 #include "platform/physics/physics.h"
@@ -39,6 +40,7 @@ Engine::Engine(EngineOptions options) {
     Application::Current() = {.mode = options.mode, .arguments = std::move(options.arguments)};
     Random::Shared().Seed(options.randomSeed);
     if (!Application::IsHeadless()) KeepFreedMemory();
+    if (options.mode == EngineMode::Windowed) Audio::Current().SetOutput(AudioOutput::Speakers);
 }
 
 Engine::~Engine() {
@@ -78,6 +80,7 @@ void Engine::Tick(double realSeconds) {
 
     routines.Resume(RoutinePhase::EndOfFrame);
     scene.DestroyCondemned();
+    Audio::Current().Update(static_cast<float>(realSeconds));
 }
 
 void Engine::StepPhysics() {

@@ -1,4 +1,5 @@
 #include "content/scenes/scene_builders.h"
+#include "content/sounds/sounds.h"
 #include "game_state/settings/game_settings_manager.h"
 #include "game_state/settings/graphics_settings_manager.h"
 #include "platform/application.h"
@@ -10,6 +11,7 @@ void AddProcessServices() {
     if (GameSettingsManager::Instance()) return;
 
     Scene::CreateWith<GameSettingsManager>("GameSettingsManager");
+    AddSoundtrack();
     if (Application::IsHeadless()) return;
 
     Scene::CreateWith<GraphicsSettingsManager>("GraphicsSettingsManager");
