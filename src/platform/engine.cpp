@@ -9,11 +9,13 @@
 #include "platform/audio/audio.h"
 #include "platform/core/global.h"
 #include "platform/core/random.h"
+#include "platform/input/input.h"
 #include "platform/physics/physics.h"
 #include "platform/scene/routine_scheduler.h"
 #include "platform/scene/scene_graph.h"
 #include "platform/scene/scenes.h"
 #include "platform/scene/time.h"
+#include "platform/ui/ui.h"
 
 namespace gravlin {
 namespace {
@@ -68,8 +70,10 @@ void Engine::Tick(double realSeconds) {
     RoutineScheduler& routines = Global<RoutineScheduler>();
 
     Time::BeginFrame(realSeconds);
+    Input::BeginFrame();
     Scenes::AdvanceLoad();
     scene.RunStarts();
+    Ui::Update();
 
     while (Time::NextStep()) StepPhysics();
 

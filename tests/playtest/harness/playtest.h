@@ -1,6 +1,7 @@
 #pragma once
 
 #include "playtest/harness/scenario.h"
+#include "support/hands.h"
 #include "support/test_engine.h"
 
 namespace gravlin {
@@ -15,6 +16,8 @@ public:
     void Launch();
     /// Starts the game in another scene than its first.
     void LaunchInto(std::string_view sceneName);
+
+    Hands hands{*this};
 
 private:
     std::filesystem::path shotFolder;
