@@ -9,6 +9,10 @@ void AudioSource::Play() {
     if (clip && IsLive()) Audio::Current().playbacks.push_back({.source = this, .clip = clip});
 }
 
+void AudioSource::PlayUnlessPlaying() {
+    if (!IsPlaying()) Play();
+}
+
 void AudioSource::PlayOneShot(std::shared_ptr<const AudioClip> sound, float volumeScale) {
     if (!sound || !IsLive()) return;
     Audio::Current().playbacks.push_back(

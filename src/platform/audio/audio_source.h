@@ -26,6 +26,7 @@ public:
 
     /// Plays `clip` from its beginning, in place of the one that was playing.
     void Play();
+    void PlayUnlessPlaying();
     /// Plays `sound` once, on top of whatever else this source is playing.
     void PlayOneShot(std::shared_ptr<const AudioClip> sound, float volumeScale = 1);
     /// Stops the one-shots too.
