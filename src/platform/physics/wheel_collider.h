@@ -42,6 +42,7 @@ public:
 
     bool IsGrounded() const { return contact.has_value(); }
     const std::optional<WheelContact>& Contact() const { return contact; }
+    float Compression() const { return compression; }  ///< m above its place at rest
     float Rpm() const { return spin * 60 / (2 * kPi); }
     /// Where to draw the wheel: sprung, steered and turned about its x axis.
     Pose WorldPose() const;
