@@ -1,5 +1,6 @@
 #include "content/content.h"
 
+#include "content/cars/cars.h"
 #include "content/scenes/scene_builders.h"
 #include "content/sounds/sounds.h"
 #include "game_state/scene_names.h"
@@ -9,6 +10,7 @@ namespace gravlin {
 
 void RegisterContent() {
     RegisterEngineSounds();
+    RegisterCars();
     Scenes::Register({kArenaScene, BuildArenaScene});
 }
 

@@ -1,3 +1,4 @@
+#include "content/cars/cars.h"
 #include "content/scenes/scene_builders.h"
 #include "content/sounds/sounds.h"
 #include "game_state/settings/game_settings_manager.h"
@@ -11,6 +12,7 @@ void AddProcessServices() {
     if (GameSettingsManager::Instance()) return;
 
     Scene::CreateWith<GameSettingsManager>("GameSettingsManager");
+    AddVehicleSpawner();
     AddSoundtrack();
     if (Application::IsHeadless()) return;
 

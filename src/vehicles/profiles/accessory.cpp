@@ -1,0 +1,16 @@
+#include "vehicles/profiles/accessory.h"
+
+#include <fmt/core.h>
+
+#include "platform/scene/resources.h"
+
+namespace gravlin::VehicleCustomization {
+
+std::vector<std::shared_ptr<AccessorySO>> AccessoriesFor(const std::string& profileName) {
+    auto accessories = Resources::LoadAll<AccessorySO>(fmt::format("{}/{}", kAccessoryFolder, profileName));
+    for (auto& shared : Resources::LoadAll<AccessorySO>(kAccessoryFolder))
+        if (std::ranges::find(accessories, shared) == accessories.end()) accessories.push_back(std::move(shared));
+    return accessories;
+}
+
+}  // namespace gravlin::VehicleCustomization
