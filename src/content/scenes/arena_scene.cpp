@@ -1,9 +1,17 @@
+#include "content/scenes/player_cameras.h"
 #include "content/scenes/scene_builders.h"
+#include "content/screens/touch_controls.h"
+#include "platform/application.h"
 
 namespace gravlin {
 
 void BuildArenaScene() {
     AddProcessServices();
+    if (Application::IsHeadless()) return;
+
+    AddChaseCamera(1);
+    AddChaseCamera(2);
+    AddTouchControls();
 }
 
 }  // namespace gravlin

@@ -1,4 +1,5 @@
 #include "content/cars/cars.h"
+#include "content/scenes/player_cameras.h"
 #include "content/scenes/scene_builders.h"
 #include "content/sounds/sounds.h"
 #include "game_state/settings/game_settings_manager.h"
@@ -17,6 +18,7 @@ void AddProcessServices() {
     if (Application::IsHeadless()) return;
 
     Scene::CreateWith<GraphicsSettingsManager>("GraphicsSettingsManager");
+    AddSplitScreenServices();
 }
 
 }  // namespace gravlin

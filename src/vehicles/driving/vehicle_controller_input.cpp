@@ -4,6 +4,7 @@
 #include "vehicles/driving/vehicle_controller.h"
 #include "vehicles/input/game_input.h"
 #include "vehicles/input/player_input.h"
+#include "vehicles/spawning/vehicle_spawn_manager.h"
 #include "vehicles/split_screen/split_screen_input_manager.h"
 
 namespace gravlin {
@@ -23,6 +24,8 @@ void VehicleController::SelectInput() {
                    split->GetDriftInput(playerId));
     }
 
+    const VehicleSpawnManager* spawner = VehicleSpawnManager::Instance();
+    if (!playerInput && spawner) playerInput = spawner->Object().Get<PlayerInput>();
     if (!playerInput) playerInput = Scene::Find<PlayerInput>();
     if (playerInput) {
         return use(playerInput->GetSteerInput(), playerInput->GetThrottleInput(), playerInput->GetBrakeInput(),

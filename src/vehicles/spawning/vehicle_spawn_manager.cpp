@@ -9,6 +9,7 @@
 #include "vehicles/profiles/vehicle_customizer.h"
 #include "vehicles/profiles/vehicle_profile_registry.h"
 #include "vehicles/spawning/vehicle_spawn_point.h"
+#include "vehicles/split_screen/split_screen_camera_manager.h"
 
 namespace gravlin {
 namespace {
@@ -94,11 +95,14 @@ void VehicleSpawnManager::BindAndSpawn(const std::string& sceneName) {
     }
 
     const bool split = IsSplitScreenSession() || Preferences::GetInt(keys::kIsMultiplayerActive) == 1;
+    SplitScreenCameraManager* cameras = SplitScreenCameraManager::Instance();
     SpawnSelectedVehicle();
     if (split) {
         SpawnSelectedVehicleP2();
+        if (cameras) cameras->EnableSplitScreen();
         Log::Info("[VehicleSpawnManager] Multiplayer mode detected - spawning both vehicles");
     } else {
+        if (cameras) cameras->DisableSplitScreen();
         Log::Info("[VehicleSpawnManager] Single-player mode - spawning one vehicle");
     }
 }
