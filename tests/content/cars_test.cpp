@@ -1,0 +1,79 @@
+#include "content/cars/cars.h"
+
+#include "content/cars/car_record.h"
+#include "content/content.h"
+#include "platform/core/text.h"
+#include "platform/os/paths.h"
+#include "platform/render/mesh.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/storage/files.h"
+#include "support/engine_test.h"
+#include "vehicles/profiles/vehicle_customizer.h"
+#include "vehicles/profiles/vehicle_profile_registry.h"
+
+namespace gravlin {
+namespace {
+
+using CarsTest = EngineTest;
+
+TEST_F(CarsTest, EveryCarIsCompleteAndItsBodyFitsItsChassis) {
+    RegisterContent();
+    const VehicleProfileList profiles = AllCarProfiles();
+    ASSERT_EQ(profiles.size(), VehicleProfileRegistry::CanonicalProfileNames.size());
+    for (int index = 0; const auto& profile : profiles) {
+        const Chassis chassis = CarRecordAt(index)->chassis;
+        SCOPED_TRACE(profile->name);
+        EXPECT_EQ(profile->name, VehicleProfileRegistry::CanonicalProfileNames[index++]);
+        EXPECT_GE(profile->availableSkins.size(), 6u);
+        EXPECT_TRUE(profile->audioProfile);
+        EXPECT_FALSE(Scene::Instantiate(profile->gameplayPrefab).IsActive());
+
+        SceneObject& display = Scene::Instantiate(profile->displayPrefab);
+        Bounds body;
+        for (const MeshRenderer* part : display.FindChild("Body")->GetAllBelow<MeshRenderer>()) {
+            EXPECT_TRUE(std::ranges::all_of(part->mesh->normals, [](Vec3 normal) { return IsFinite(normal); }));
+            body.Include(part->mesh->LocalBounds());
+        }
+        EXPECT_NEAR(body.Size().z, chassis.length, 0.3f);
+        EXPECT_NEAR(body.max.y, chassis.height, 0.15f);
+
+        for (const AccessorySlotDefinition& slot : profile->accessories) {
+            int choices = 0;
+            for (const auto& accessory : VehicleCustomization::AccessoriesFor(profile->name)) {
+                const auto& tags = slot.allowedAccessoryTags;
+                if (accessory->slotName != slot.slotName) continue;
+                choices += tags.empty() || std::ranges::count(tags, accessory->accessoryTag) > 0;
+                display.Get<VehicleCustomizer>()->ApplyAccessory(slot.slotName, accessory);
+            }
+            EXPECT_GE(choices, 3) << slot.slotName;
+        }
+    }
+    EXPECT_EQ(log.Count("[VehicleCustomizer]"), 0);
+}
+
+TEST_F(CarsTest, ADamagedFileIsNamedWithItsField) {
+    struct Damage {
+        const char *file, *from, *to, *field;
+    };
+    const Damage cases[] = {
+        {"14_gusheshe.json", "\"mass\": ", "\"mass\": -", "chassis.mass"},
+        {"14_gusheshe.json", "\"displayName\"", "\"name\"", "displayName"},
+        {"14_gusheshe.json", "\"RWD\"", "\"6WD\"", "drivetrainMode"},
+        {"bodies/14_gusheshe.json", "\"grille\"", "\"grill\"", "kind"},
+        {"bodies/14_gusheshe.json", "\"name\": \"hull\"", "\"name\": \"tub\"", "panels"},
+    };
+    const std::filesystem::path folder = Paths::Data() / "cars";
+    for (const Damage& damage : cases) {
+        for (const std::string file : {"14_gusheshe.json", "bodies/14_gusheshe.json"}) {
+            const std::string text = *Files::Read(Paths::Assets() / "cars" / file);
+            ASSERT_TRUE(
+                Files::Write(folder / file, file == damage.file ? ReplaceAll(text, damage.from, damage.to) : text));
+        }
+        const std::string error = LoadCarRecord(folder / "14_gusheshe.json").Error();
+        EXPECT_TRUE(error.starts_with((folder / damage.file).string())) << error;
+        EXPECT_TRUE(ContainsIgnoreCase(error, damage.field)) << error;
+    }
+}
+
+}  // namespace
+}  // namespace gravlin
