@@ -6,6 +6,8 @@
 #include "game_state/settings/graphics_settings_manager.h"
 #include "platform/application.h"
 #include "platform/scene/scene.h"
+#include "platform_client/auth/tavrimo_auth_manager.h"
+#include "platform_client/bridge/tavrimo_game_bridge.h"
 
 namespace gravlin {
 
@@ -19,6 +21,9 @@ void AddProcessServices() {
 
     Scene::CreateWith<GraphicsSettingsManager>("GraphicsSettingsManager");
     AddSplitScreenServices();
+    // The bridge first: the sign-in manager hands it the stored token as soon as it is made.
+    Scene::CreateWith<TavrimoIntegration::TavrimoGameBridge>("TavrimoGameBridge");
+    Scene::CreateWith<TavrimoIntegration::TavrimoAuthManager>("TavrimoAuthManager");
 }
 
 }  // namespace gravlin

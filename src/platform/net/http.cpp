@@ -1,0 +1,84 @@
+#include "platform/net/http.h"
+
+#include <algorithm>
+
+#include "platform/core/global.h"
+#include "platform/net/http_worker.h"
+
+namespace gravlin {
+namespace {
+
+constexpr float kDownloadTimeoutSeconds = 60;
+
+HttpRequest Post(std::string url, std::string contentType, std::string body) {
+    return {.method = "POST",
+            .url = std::move(url),
+            .headers = {{"Content-Type", std::move(contentType)}},
+            .body = std::move(body)};
+}
+
+}  // namespace
+
+HttpRequest HttpRequest::Get(std::string url) {
+    return {.url = std::move(url)};
+}
+
+HttpRequest HttpRequest::Delete(std::string url) {
+    return {.method = "DELETE", .url = std::move(url)};
+}
+
+HttpRequest HttpRequest::PostJson(std::string url, std::string json) {
+    return Post(std::move(url), "application/json", std::move(json));
+}
+
+HttpRequest HttpRequest::PostForm(std::string url, std::string form) {
+    return Post(std::move(url), "application/x-www-form-urlencoded", std::move(form));
+}
+
+HttpRequest HttpRequest::Download(std::string url, size_t maxBytes) {
+    return {.url = std::move(url), .timeoutSeconds = kDownloadTimeoutSeconds, .maxResponseBytes = maxBytes};
+}
+
+HttpRequest HttpRequest::WithBearer(const std::string& token) && {
+    if (!token.empty()) headers.emplace_back("Authorization", "Bearer " + token);
+    return std::move(*this);
+}
+
+HttpRequest HttpRequest::WithTimeout(float seconds) && {
+    timeoutSeconds = seconds;
+    return std::move(*this);
+}
+
+HttpCall::HttpCall(HttpRequest request) : transfer(std::make_shared<HttpTransfer>(std::move(request))) {
+    Global<HttpWorker>().Start(transfer);
+}
+
+HttpCall::~HttpCall() {
+    transfer->cancelled = true;
+}
+
+bool HttpCall::IsDone() const {
+    return transfer->response.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+HttpResponse HttpCall::TakeResponse() {
+    // The worker keeps the time too, but a name look-up can hold it past the limit.
+    const std::chrono::duration<float> limit(transfer->request.timeoutSeconds);
+    if (transfer->response.wait_for(limit) != std::future_status::ready) return {.error = "Timeout was reached"};
+    return transfer->response.get();
+}
+
+RoutineOf<HttpResponse> Http::Send(HttpRequest request) {
+    HttpCall call(std::move(request));
+    do {
+        co_await NextFrame();
+    } while (!call.IsDone());
+    co_return call.TakeResponse();
+}
+
+HttpResponse Http::SendBlocking(HttpRequest request) {
+    request.timeoutSeconds = std::min(request.timeoutSeconds, kBlockingTimeoutSeconds);
+    return HttpCall(std::move(request)).TakeResponse();
+}
+
+}  // namespace gravlin

@@ -1,0 +1,123 @@
+#include "platform_client/auth/tavrimo_auth_manager.h"
+
+#include "platform/application.h"
+#include "platform/core/json.h"
+#include "platform/core/log.h"
+#include "platform/net/loopback_listener.h"
+#include "platform/os/deep_links.h"
+#include "platform/os/paths.h"
+#include "platform/storage/files.h"
+#include "platform_client/bridge/tavrimo_game_bridge.h"
+#include "platform_client/deployment_settings.h"
+#include "platform_client/protected_token.h"
+
+namespace gravlin::TavrimoIntegration {
+
+TavrimoAuthManager::TavrimoAuthManager() {
+    const DeploymentSettings& settings = DeploymentSettings::Current();
+    clientId = settings.clientId;
+    clientSecret = settings.clientSecret;
+    authorizationEndpoint = settings.platformBaseUrl + "/oauth/authorize";
+    tokenEndpoint = settings.platformBaseUrl + "/oauth/token";
+    refreshEndpoint = settings.platformBaseUrl + "/oauth/token/refresh";
+    revokeEndpoint = settings.platformBaseUrl + "/oauth/token/revoke";
+    meEndpoint = settings.platformBaseUrl + "/api/v1/me";
+    mobileRedirectUri = settings.redirectUri;
+    if (const auto redirect = Url::Parse(mobileRedirectUri); redirect && redirect->IsLoopback())
+        pcRedirectUri = mobileRedirectUri;
+}
+
+TavrimoAuthManager::~TavrimoAuthManager() = default;
+
+void TavrimoAuthManager::OnCreate() {
+    if (!ClaimPersistentInstance()) return;
+    cacheFilePath = Paths::Data() / cacheFileName;
+    LoadCache();
+    HydrateFromCache();
+    if (!cache.refreshToken.empty()) {
+        StartRoutine(AutoRefreshOnStartRoutine());
+        StartRoutine(PeriodicTokenRefreshLoop());
+    }
+    deepLinks = std::make_unique<DeepLinks>();
+    if (const auto link = DeepLinks::FindIn(Application::Current().arguments)) OnDeepLinkActivated(*link);
+}
+
+void TavrimoAuthManager::OnFrame() {
+    if (const auto link = deepLinks ? deepLinks->Poll() : std::nullopt) OnDeepLinkActivated(*link);
+    if (const auto redirect = listener ? listener->Poll() : std::nullopt) OnDeepLinkActivated(*redirect);
+}
+
+std::string TavrimoAuthManager::GetDisplayName() const {
+    if (cache.user && !cache.user->name.empty()) return cache.user->name;
+    if (cache.user && !cache.user->username.empty()) return cache.user->username;
+    return guestMode ? "Guest" : "Not signed in";
+}
+
+std::string TavrimoAuthManager::GetStatusLabel() const {
+    if (guestMode) return "Guest mode active";
+    if (!isSignedIn) return "Signed out";
+    return cache.user && cache.user->is_online ? "Online" : "Signed in";
+}
+
+void TavrimoAuthManager::SignOut() {
+    if (!isBusy) StartRoutine(SignOutRoutine());
+}
+
+Routine TavrimoAuthManager::SignOutRoutine() {
+    isBusy = true;
+    if (!AccessToken().empty()) co_await RevokeTokenRoutine(AccessToken());
+    ReplaceSession({});
+    EndBusySpell();
+}
+
+void TavrimoAuthManager::EnterGuestMode() {
+    ReplaceSession({.user = cache.user, .guestMode = true});
+    OnAuthStateChanged.Raise();
+}
+
+void TavrimoAuthManager::ClearSessionAndInvalidateCache() {
+    Log::Warning("[TavrimoAuth] Clearing cached session credentials due to authentication failure or expiration.");
+    ReplaceSession({});
+    OnAuthStateChanged.Raise();
+}
+
+void TavrimoAuthManager::EndBusySpell() {
+    isBusy = false;
+    OnAuthStateChanged.Raise();
+}
+
+void TavrimoAuthManager::ReplaceSession(TavrimoAuthCacheData session) {
+    cache = std::move(session);
+    SaveCache();
+    HydrateFromCache();
+}
+
+void TavrimoAuthManager::LoadCache() {
+    const Result<std::string> text = Files::Read(cacheFilePath);
+    if (!text) return;
+    const Result<TavrimoAuthCacheData> stored = FromJson<TavrimoAuthCacheData>(*text);
+    if (!stored) return;
+    cache = *stored;
+    cache.accessToken = UnprotectToken(cache.accessToken);
+    cache.refreshToken = UnprotectToken(cache.refreshToken);
+}
+
+void TavrimoAuthManager::HydrateFromCache() {
+    guestMode = cache.guestMode;
+    isSignedIn = !cache.accessToken.empty() && cache.user && !guestMode;
+    HandTokenToBridge();
+}
+
+void TavrimoAuthManager::SaveCache() const {
+    TavrimoAuthCacheData stored = cache;
+    stored.accessToken = ProtectToken(cache.accessToken);
+    stored.refreshToken = ProtectToken(cache.refreshToken);
+    // The session in memory stands, and the next save tries again.
+    std::ignore = Files::Write(cacheFilePath, ToJson(stored, JsonStyle::Indented), Files::Access::OwnerOnly);
+}
+
+void TavrimoAuthManager::HandTokenToBridge() const {
+    if (TavrimoGameBridge* bridge = TavrimoGameBridge::Instance()) bridge->SetAccessToken(AccessToken());
+}
+
+}  // namespace gravlin::TavrimoIntegration

@@ -1,0 +1,115 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "platform/scene/singleton.h"
+#include "platform_client/auth/auth_records.h"
+
+namespace gravlin {
+class DeepLinks;
+class LoopbackListener;
+struct HttpRequest;
+struct HttpResponse;
+}  // namespace gravlin
+
+namespace gravlin::TavrimoIntegration {
+
+/// The player's session with the platform: signing in through the browser, keeping the tokens fresh, signing out.
+class TavrimoAuthManager : public Component, public Singleton<TavrimoAuthManager> {
+public:
+    /// The addresses and ids start as the deployment settings give them.
+    TavrimoAuthManager();
+    ~TavrimoAuthManager() override;
+
+    std::string clientId;
+    std::string clientSecret;
+    std::string authorizationEndpoint;
+    std::string tokenEndpoint;
+    std::string refreshEndpoint;  ///< empty: `tokenEndpoint`
+    std::string revokeEndpoint;
+    std::string meEndpoint;
+    std::string pcRedirectUri = "http://127.0.0.1:5008/callback/";  ///< listened on when it is the redirect address
+    std::string mobileRedirectUri;                                  ///< the redirect address that the platform is given
+    std::string scopes = "profile.read profile.extended";
+    float authTimeoutSeconds = 120;  ///< real time
+    std::string cacheFileName = "tavrimo_auth_cache.json";
+
+    Event<> OnAuthStateChanged;
+
+    bool IsBusy() const { return isBusy; }
+    bool IsSignedIn() const { return isSignedIn; }
+    bool GuestMode() const { return guestMode; }
+    const std::string& AccessToken() const { return cache.accessToken; }
+    /// Kept in guest mode.
+    const std::optional<TavrimoOAuthUserDto>& CurrentUser() const { return cache.user; }
+    bool HasValidSession() const { return !AccessToken().empty() && isSignedIn && !guestMode; }
+    std::string GetDisplayName() const;
+    std::string GetStatusLabel() const;
+    std::string GetAvatarUrl() const { return cache.user ? cache.user->avatar_url : ""; }
+    const std::string& GetActiveRedirectUri() const { return mobileRedirectUri; }
+
+    /// These three do nothing while busy.
+    void BeginSignIn();
+    void SignOut();
+    void RefreshProfile();
+    void EnterGuestMode();
+    /// Holds up the frame until the platform answers; true when a new access token was taken.
+    bool TryRefreshTokenBlocking();
+
+    void OnDeepLinkActivated(const std::string& url);
+
+private:
+    void OnCreate() override;
+    void OnFrame() override;
+    void OnQuit() override { StopListener(); }
+
+    // tavrimo_auth_manager.cpp: the session and its file
+    void LoadCache();
+    void HydrateFromCache();
+    void SaveCache() const;
+    void ReplaceSession(TavrimoAuthCacheData session);
+    void ClearSessionAndInvalidateCache();
+    void HandTokenToBridge() const;
+    void EndBusySpell();
+    Routine SignOutRoutine();
+
+    // token_grants.cpp: requests to the token endpoints
+    Routine AutoRefreshOnStartRoutine();
+    Routine PeriodicTokenRefreshLoop();
+    Routine RefreshTokenRoutine();
+    Routine RevokeTokenRoutine(std::string token);
+    bool IsTokenExpiringSoon(int bufferMinutes) const;
+    const std::string& GetRefreshEndpoint() const { return refreshEndpoint.empty() ? tokenEndpoint : refreshEndpoint; }
+    HttpRequest ClientForm(const std::string& endpoint, const std::string& form) const;
+    HttpRequest RefreshRequest() const;
+    bool ApplyTokenResponse(const std::string& json);
+    void HandleFailedRefresh(std::string_view what, const HttpResponse& response);
+    void LogFailure(std::string_view what, const HttpResponse& response) const;
+
+    // sign_in_flow.cpp: the browser, its redirect and the profile
+    Routine SignInRoutine();
+    Routine ExchangeCodeForToken(std::string code, std::string codeVerifier);
+    Routine FetchProfileRoutine();
+    void TakeProfile(const HttpResponse& response);
+    std::string BuildAuthorizationUrl() const;
+    void StartListener();
+    void StopListener();
+
+    bool isBusy = false;
+    bool isSignedIn = false;
+    bool guestMode = false;
+    TavrimoAuthCacheData cache;
+    std::filesystem::path cacheFilePath;
+
+    std::unique_ptr<DeepLinks> deepLinks;
+    std::unique_ptr<LoopbackListener> listener;
+    bool callbackReceived = false;
+    std::string callbackCode;
+    std::string callbackState;
+    std::string pendingState;
+    std::string pendingVerifier;
+    std::string pendingChallenge;
+};
+
+}  // namespace gravlin::TavrimoIntegration

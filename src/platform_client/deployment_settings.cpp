@@ -1,0 +1,63 @@
+#include "platform_client/deployment_settings.h"
+
+#include "platform/core/global.h"
+#include "platform/core/json.h"
+#include "platform/core/log.h"
+#include "platform/net/url.h"
+#include "platform/os/paths.h"
+#include "platform/os/process.h"
+#include "platform/storage/files.h"
+
+namespace gravlin {
+
+void MapFields(JsonFields& json, DeploymentSettings& settings) {
+    json("platformBaseUrl", settings.platformBaseUrl);
+    json("esportsBaseUrl", settings.esportsBaseUrl);
+    json("adServerBaseUrl", settings.adServerBaseUrl);
+    json("publicIpUrl", settings.publicIpUrl);
+    json("clientId", settings.clientId);
+    json("clientSecret", settings.clientSecret);
+    json("redirectUri", settings.redirectUri);
+    json("publisherId", settings.publisherId);
+    json("adSignature", settings.adSignature);
+    json("broadcastAddress", settings.broadcastAddress);
+    json("resultSigningKey", settings.resultSigningKey);
+    json("requireJoinToken", settings.requireJoinToken);
+    json("firstScene", settings.firstScene);
+}
+
+namespace {
+
+void ReadOver(DeploymentSettings& settings, const std::filesystem::path& file) {
+    if (!Files::Exists(file)) return;
+    const Result<std::string> text = Files::Read(file);
+    const Result<DeploymentSettings> merged = text ? FromJson(*text, settings) : Failure{text.Error()};
+    if (merged) {
+        settings = *merged;
+    } else {
+        Log::Error("[Settings] Ignoring {}: {}", file.string(), merged.Error());
+    }
+}
+
+struct LoadedSettings : DeploymentSettings {
+    LoadedSettings() {
+        ReadOver(*this, Paths::Assets() / "settings.json");
+        ReadOver(*this, Paths::Config() / "settings.json");
+        if (const auto url = Process::Environment("GRAVLIN_SERVICES_URL")) UseOneServiceAddress(*url);
+        for (std::string* base : {&platformBaseUrl, &esportsBaseUrl, &adServerBaseUrl})
+            while (base->ends_with('/')) base->pop_back();
+    }
+};
+
+}  // namespace
+
+DeploymentSettings& DeploymentSettings::Current() {
+    return Global<LoadedSettings>();
+}
+
+void DeploymentSettings::UseOneServiceAddress(const std::string& url) {
+    platformBaseUrl = esportsBaseUrl = adServerBaseUrl = url;
+    publicIpUrl = Url::Combine(url, "ip");
+}
+
+}  // namespace gravlin

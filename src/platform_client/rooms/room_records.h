@@ -1,0 +1,104 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace gravlin {
+class JsonFields;
+}
+
+namespace gravlin::TavrimoIntegration {
+
+enum class TavrimoRoomStatus { Open, ReadyCheck, Launching, Active, Closed };
+enum class TavrimoMemberConnection { Connected, Reconnecting, Disconnected, Inactive };
+
+std::string NameOf(TavrimoRoomStatus status);
+std::string NameOf(TavrimoMemberConnection connection);
+/// By name in any letter case; an unknown name gives `Open` and `Disconnected`.
+TavrimoRoomStatus RoomStatusNamed(std::string_view name);
+TavrimoMemberConnection ConnectionNamed(std::string_view name);
+
+struct TavrimoRaceRoomMember {
+    std::string playerId;
+    std::string displayName;
+    std::string vehicleId;  ///< the vehicle index as decimal text
+    bool ready = false;
+    TavrimoMemberConnection connection = TavrimoMemberConnection::Connected;
+    int joinedOrder = 0;
+
+    void MapFields(JsonFields& json);
+};
+
+/// A launched match.
+struct TavrimoMatchInfo {
+    std::string matchId;
+    std::string joinToken;
+    std::string serverEndpoint;  ///< address:port
+    int serverTickRate = 0;      ///< Hz
+    int snapshotRate = 0;        ///< Hz
+    std::string rulesVersion;
+    std::string expiresAtUtc;
+    std::string hostPlayerId;  ///< empty when a dedicated server runs the match
+
+    void MapFields(JsonFields& json);
+};
+
+/// One room at one revision.
+struct TavrimoRaceRoomSnapshot {
+    std::string roomId;
+    std::string joinCode;
+    TavrimoRoomStatus status = TavrimoRoomStatus::Open;
+    std::string ownerPlayerId;
+    std::string eventId;
+    std::string trackId;
+    std::string rulesVersion;
+    int maxPlayers = 0;
+    bool isPrivate = false;
+    bool voiceEnabled = false;
+    std::string voiceRoomId;
+    int revision = 0;
+    int eventCursor = 0;
+    std::vector<TavrimoRaceRoomMember> members;
+    std::optional<TavrimoMatchInfo> matchInfo;
+
+    void MapFields(JsonFields& json);
+};
+
+/// One entry of a room's event feed.
+struct TavrimoRaceRoomEvent {
+    std::string eventId;  ///< of this entry, not of a racing event
+    std::string roomId;
+    int cursor = 0;
+    int revision = 0;
+    std::string type;
+    std::string senderPlayerId;
+    std::string targetPlayerId;
+    std::string payload;
+
+    void MapFields(JsonFields& json);
+};
+
+/// Shared, because the client moves its current snapshot forward in place and every holder is to see that.
+using SharedRoomSnapshot = std::shared_ptr<TavrimoRaceRoomSnapshot>;
+
+struct TavrimoLaunchResult {
+    SharedRoomSnapshot room;
+    TavrimoMatchInfo match;
+};
+
+/// The failure of a room operation.
+class TavrimoRoomException : public std::runtime_error {
+public:
+    TavrimoRoomException(std::string code, const std::string& message)
+        : runtime_error(message), code(std::move(code)) {}
+
+    const std::string& Code() const { return code; }
+
+private:
+    std::string code;
+};
+
+}  // namespace gravlin::TavrimoIntegration
