@@ -4,6 +4,7 @@
 
 #include <future>
 #include <thread>
+#include <utility>
 
 #include "platform/core/crypto.h"
 #include "platform/core/global.h"

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <optional>
+
+#include "platform/net/http.h"
+#include "platform/os/child_process.h"
+#include "support/test_engine.h"
+
+namespace gravlin {
+
+/// `tavrimo-local` on a free port. The deployment settings, and those of every process started later, point at it, so
+/// make it after the engine and before the game is launched.
+class LocalServices {
+public:
+    LocalServices();
+
+    const std::string& Url() const { return url; }
+    /// Where it keeps its accounts, "receipts" and the logs of its "servers".
+    static std::filesystem::path Folder();
+    /// What it has logged since it last started.
+    std::string Output() const;
+
+    void Stop() { process.reset(); }
+    /// Again, on the same port.
+    void Start();
+
+    /// Signs in a driver who has no game of their own, and gives their access token.
+    std::string AccessTokenFor(const std::string& driverName) const;
+
+private:
+    std::filesystem::path outputFile;
+    int port = 0;
+    std::string url;
+    std::optional<ChildProcess> process;
+};
+
+/// Stands in for the player at the browser: from now on the sign-in page is answered with that name. Also moves the
+/// running sign-in manager's redirect to a free port.
+void AnswerSignInPageAs(const std::string& driverName);
+
+/// Takes the running game through the whole sign-in. False when it does not end with a session.
+bool SignIn(TestEngine& game, const std::string& driverName);
+
+}  // namespace gravlin

@@ -1,0 +1,82 @@
+#include "tavrimo_local/accounts.h"
+
+#include "platform/core/crypto.h"
+#include "platform/core/log.h"
+#include "platform/core/utc.h"
+#include "platform/storage/files.h"
+
+namespace gravlin::TavrimoLocal {
+namespace {
+
+constexpr size_t kSecretBytes = 24;
+constexpr size_t kIdDigits = 12;
+
+std::string HashOf(const std::string& text) {
+    return Crypto::ToHex(Crypto::Sha256(text));
+}
+
+bool HasExpired(const IssuedToken& token) {
+    return ParseUtc(token.expiresAtUtc).value_or(UtcTime()) <= UtcNow();
+}
+
+}  // namespace
+
+std::string NewSecret() {
+    return Crypto::ToHex(Crypto::RandomBytes(kSecretBytes));
+}
+
+Accounts::Accounts(std::filesystem::path path) : file(std::move(path)) {
+    if (!Files::Exists(file)) return;
+    const Result<std::string> text = Files::Read(file);
+    const Result<Ledger> stored = text ? FromJson<Ledger>(*text) : Failure{text.Error()};
+    if (stored) {
+        ledger = *stored;
+        std::erase_if(ledger.tokens, HasExpired);
+    } else if (const auto setAside = Files::SetAside(file)) {
+        Log::Warning("[TavrimoLocal] Starting afresh; kept the old accounts as {}: {}", setAside->string(),
+                     stored.Error());
+    } else {
+        throw std::runtime_error(setAside.Error());
+    }
+}
+
+Driver& Accounts::Register(const std::string& name) {
+    const std::string id = "drv_" + HashOf(name).substr(0, kIdDigits);
+    Driver* known = Find(id);
+    return known ? *known : ledger.drivers.emplace_back(Driver{.id = id, .name = name});
+}
+
+Driver& Accounts::Authenticate(const Request& request) {
+    Driver* driver = HolderOf(request.bearer, false);
+    if (!driver) throw Refusal{401, "UNAUTHORIZED", "Sign in first."};
+    return *driver;
+}
+
+std::string Accounts::IssueToken(const std::string& driverId, bool isRefreshToken, std::chrono::seconds lifetime) {
+    const std::string token = NewSecret();
+    ledger.tokens.push_back({HashOf(token), driverId, isRefreshToken, FormatUtc(UtcNow() + lifetime)});
+    return token;
+}
+
+Driver* Accounts::HolderOf(const std::string& token, bool isRefreshToken) {
+    const auto issued = std::ranges::find(ledger.tokens, HashOf(token), &IssuedToken::hash);
+    if (issued == ledger.tokens.end() || issued->isRefreshToken != isRefreshToken || HasExpired(*issued))
+        return nullptr;
+    return Find(issued->driverId);
+}
+
+void Accounts::Revoke(const std::string& token) {
+    std::erase_if(ledger.tokens, [hash = HashOf(token)](const IssuedToken& issued) { return issued.hash == hash; });
+}
+
+void Accounts::Save() const {
+    const Status saved = Files::Write(file, ToJson(ledger, JsonStyle::Indented), Files::Access::OwnerOnly);
+    if (!saved) Log::Error("[TavrimoLocal] {}", saved.Error());
+}
+
+Driver* Accounts::Find(const std::string& id) {
+    const auto driver = std::ranges::find(ledger.drivers, id, &Driver::id);
+    return driver == ledger.drivers.end() ? nullptr : &*driver;
+}
+
+}  // namespace gravlin::TavrimoLocal

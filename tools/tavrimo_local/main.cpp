@@ -1,0 +1,93 @@
+// A stand-in for the Tavrimo web services, so that everything online works on one machine or one local network.
+
+#include <csignal>
+#include <cstdio>
+
+#include "platform/core/log.h"
+#include "platform/core/text.h"
+#include "platform/net/url.h"
+#include "platform/os/paths.h"
+#include "platform/os/process.h"
+#include "platform_client/deployment_settings.h"
+#include "tavrimo_local/esports_service.h"
+#include "tavrimo_local/media_service.h"
+#include "tavrimo_local/room_service.h"
+#include "tavrimo_local/sign_in_service.h"
+
+namespace gravlin::TavrimoLocal {
+namespace {
+
+constexpr int kHighestPort = 65535;
+constexpr const char* kUsage = "usage: tavrimo-local [--port N] [--bind ADDRESS] [--if-configured]";
+
+struct Options {
+    std::string address = "127.0.0.1";
+    int port = 8470;                ///< 0: any free one
+    bool onlyIfConfigured = false;  ///< leave quietly unless the game's settings name this service and it is not up
+};
+
+Options ParseOptions(const std::vector<std::string>& arguments) {
+    Options options;
+    for (size_t i = 0; i < arguments.size(); ++i) {
+        const bool hasValue = i + 1 < arguments.size();
+        if (arguments[i] == "--if-configured") {
+            options.onlyIfConfigured = true;
+        } else if (arguments[i] == "--bind" && hasValue) {
+            options.address = arguments[++i];
+        } else if (arguments[i] == "--port" && hasValue) {
+            options.port = ParseInt(arguments[++i]).value_or(-1);
+        } else {
+            throw std::runtime_error(kUsage);
+        }
+    }
+    if (options.port < 0 || options.port > kHighestPort) throw std::runtime_error("the port must be from 0 to 65535");
+    return options;
+}
+
+bool NamesThisService(const DeploymentSettings& settings, int port) {
+    for (const std::string& url : {settings.platformBaseUrl, settings.esportsBaseUrl, settings.adServerBaseUrl})
+        if (const auto address = Url::Parse(url); address && address->IsLoopback() && address->port == port)
+            return true;
+    return false;
+}
+
+void Serve(const Options& options) {
+    const DeploymentSettings& settings = DeploymentSettings::Current();
+    if (options.onlyIfConfigured && !NamesThisService(settings, options.port)) return;
+    WebServer server;
+    const Result<int> port = server.Bind(options.address, options.port);
+    if (!port && options.onlyIfConfigured) return;
+    if (!port) throw std::runtime_error(port.Error());
+    const std::string url =
+        fmt::format("http://{}:{}", options.address == "0.0.0.0" ? "127.0.0.1" : options.address, *port);
+
+    const std::filesystem::path folder = Paths::Data().parent_path() / "tavrimo-local";
+    Accounts accounts(folder / "accounts.json");
+    SignInService signIn(server, accounts, settings.clientId);
+    MatchService matches(server, folder, url,
+                         Process::Environment("RACE_RESULT_HMAC_SECRET").value_or(settings.resultSigningKey));
+    RoomService rooms(server, accounts, matches);
+    AddEsportsService(server, accounts);
+    AddMediaService(server, folder / "media");
+    AddAdService(server, settings.publisherId);
+    server.Get("/ip", [](const Request& request) {
+        return Reply{.contentType = "text/plain", .body = request.callerAddress};
+    });
+
+    Log::Info("[TavrimoLocal] Listening on {}", url);
+    server.Serve();
+}
+
+}  // namespace
+}  // namespace gravlin::TavrimoLocal
+
+int main(int argc, char** argv) try {
+    // Every file is written whole and the race servers end with this process, so there is nothing to wind down.
+    for (const int signal : {SIGTERM, SIGINT}) std::signal(signal, [](int) { std::_Exit(0); });
+    std::signal(SIGPIPE, SIG_IGN);
+    gravlin::TavrimoLocal::Serve(gravlin::TavrimoLocal::ParseOptions({argv + 1, argv + argc}));
+    return 0;
+} catch (const std::exception& error) {
+    std::fprintf(stderr, "tavrimo-local: %s\n", error.what());
+    return 1;
+}
