@@ -10,6 +10,8 @@
 #include "platform/core/global.h"
 #include "platform/core/random.h"
 #include "platform/input/input.h"
+#include "platform/display.h"
+#include "platform/render/screen.h"
 #include "platform/physics/physics.h"
 #include "platform/scene/routine_scheduler.h"
 #include "platform/scene/scene_graph.h"
@@ -42,6 +44,9 @@ Engine::Engine(EngineOptions options) {
     Application::Current() = {.mode = options.mode, .arguments = std::move(options.arguments)};
     Random::Shared().Seed(options.randomSeed);
     if (!Application::IsHeadless()) KeepFreedMemory();
+    Screen::SetSize(options.width, options.height);
+    if (options.mode == EngineMode::Offscreen) display = std::make_unique<Display>(Graphics::Output::Offscreen);
+    if (options.mode == EngineMode::Windowed) display = std::make_unique<Display>(Graphics::Output::Window);
     if (options.mode == EngineMode::Windowed) Audio::Current().SetOutput(AudioOutput::Speakers);
 }
 
@@ -57,6 +62,7 @@ int Engine::Run() {
     Clock::time_point due = last;
     while (!toldToEnd && !Application::Current().quitRequested) {
         const Clock::time_point now = Clock::now();
+        if (display) display->PollEvents();
         Tick(std::chrono::duration<double>(now - std::exchange(last, now)).count());
         Draw();
         due = std::max(due + FrameBudget(), now);
@@ -94,6 +100,8 @@ void Engine::StepPhysics() {
     Global<RoutineScheduler>().Resume(RoutinePhase::PhysicsStep);
 }
 
-void Engine::Draw() {}
+void Engine::Draw() {
+    if (display) display->Draw();
+}
 
 }  // namespace gravlin

@@ -1,10 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "platform/application.h"
 
 namespace gravlin {
+
+class Display;
 
 struct EngineOptions {
     EngineMode mode = EngineMode::Undrawn;
@@ -31,6 +34,8 @@ public:
 
 private:
     void StepPhysics();
+
+    std::unique_ptr<Display> display;  ///< none in a mode that draws nothing
 };
 
 }  // namespace gravlin

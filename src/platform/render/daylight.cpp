@@ -51,10 +51,6 @@ Palette PaletteAt(float sunHeight) {
     return blend;
 }
 
-Vec3 Rgb(const Color& color) {
-    return {color.r, color.g, color.b};
-}
-
 Daylight Indoors(const Daylight::Sun& sun, const AtmosphereSettings::Room& room) {
     Daylight light;
     light.sunDirection = light.keyDirection = sun.direction;

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "platform/core/color.h"
 #include "platform/core/math.h"
 
 namespace gravlin {
 
 struct AtmosphereSettings;
+
+inline Vec3 Rgb(Color color) { return {color.r, color.g, color.b}; }
 
 /// A colour from sRGB to linear light, by the same square that the shaders use.
 inline Vec3 ToLinear(Vec3 color) {

@@ -22,10 +22,6 @@ bool IsFlat(const Bounds& bounds) {
     return bounds.Size().y < kFlatHeight;
 }
 
-bool IsMirrored(const Item& item) {
-    return glm::determinant(glm::mat3(item.instance.matrix)) < 0;
-}
-
 auto BatchKey(const Item* item) {
     return std::tuple(item->material, item->mesh, item->subMesh, item->sight.receives);
 }
@@ -71,9 +67,9 @@ void DrawList::Pass::GroupNeighbours() {
     batches.clear();
     for (size_t first = 0, end = 0; first < order.size(); first = end) {
         Bounds bounds = order[first]->sight.bounds;
-        const bool mirrored = IsMirrored(*order[first]);
+        const bool mirrored = order[first]->instance.IsMirrored();
         for (; end < order.size() && BatchKey(order[end]) == BatchKey(order[first]); ++end) {
-            if (IsMirrored(*order[end]) != mirrored) break;
+            if (order[end]->instance.IsMirrored() != mirrored) break;
             bounds.Include(order[end]->sight.bounds);
         }
         batches.push_back({std::span(order).subspan(first, end - first), bounds});

@@ -17,6 +17,8 @@ struct Instance {
     Mat4 matrix{1};
     Color tint{1, 1, 1, 1};
     Vec4 shapeWeights{0};
+
+    bool IsMirrored() const { return glm::determinant(glm::mat3(matrix)) < 0; }
 };
 
 /// One soft disc of smoke, facing the camera.

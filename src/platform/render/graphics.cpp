@@ -1,15 +1,124 @@
 #include "platform/render/graphics.h"
 
-namespace gravlin {
+#include "platform/render/camera.h"
+#include "platform/render/gl/device_texture.h"
+#include "platform/render/gl/overlay_pass.h"
+#include "platform/render/gl/view_renderer.h"
+#include "platform/render/quality.h"
+#include "platform/render/screen.h"
+#include "platform/scene/time.h"
 
-Graphics* Graphics::Current() {
-    return nullptr;
+namespace gravlin {
+namespace {
+
+Graphics* current = nullptr;
+
+/// The cameras that draw to a texture, or with null to the screen, less those that a later one covers entirely.
+std::vector<Camera*> CamerasOf(const RenderTexture* target) {
+    std::vector<Camera*> cameras;
+    for (Camera* camera : Camera::Active()) {
+        if (camera->target.get() != target) continue;
+        if (camera->viewport == Viewport{}) cameras.clear();
+        cameras.push_back(camera);
+    }
+    return cameras;
 }
-Image Graphics::Read(const RenderTexture&) {
-    return {};
+
+}  // namespace
+
+struct Graphics::Device {
+    /// What a picture passes through on its way to its target when it is anti-aliased or scaled.
+    struct Stages {
+        std::optional<gl::FrameBuffer> sampled, scaled;
+    };
+
+    void DrawCameras(std::span<Camera* const> cameras, const gl::FrameBuffer& target, float scale, Stages& stages);
+    gl::DeviceTarget& Refresh(const RenderTexture& texture);
+    void RefreshShownTextures(const OverlayList& overlay);
+
+    Output output = Output::Offscreen;
+    gl::ViewRenderer views;
+    gl::OverlayPass overlayPass;
+    std::optional<gl::FrameBuffer> frame;
+    Stages screenStages, textureStages;
+    Statistics stats;
+};
+
+void Graphics::Device::DrawCameras(std::span<Camera* const> cameras, const gl::FrameBuffer& target, float scale,
+                                   Stages& stages) {
+    const int samples = Quality::Settings().samples;
+    const gl::Size size{std::max(RoundToInt(target.size.width * scale), 1), std::max(RoundToInt(target.size.height * scale), 1)};
+    const gl::FrameBuffer& resolved = size == target.size ? target : gl::FrameBuffer::Fit(stages.scaled, size);
+    const gl::FrameBuffer& canvas = samples == 1 ? resolved : gl::FrameBuffer::Fit(stages.sampled, size, samples);
+
+    if (cameras.empty() || cameras.front()->viewport != Viewport{}) {
+        (cameras.empty() ? target : canvas).Bind();
+        glDisable(GL_SCISSOR_TEST);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    if (cameras.empty()) return;
+    for (const Camera* camera : cameras) views.Draw(*camera, canvas, stats);
+    if (&canvas != &resolved) canvas.CopyTo(resolved.name, size);
+    if (&resolved != &target) resolved.CopyTo(target.name, target.size);
 }
+
+gl::DeviceTarget& Graphics::Device::Refresh(const RenderTexture& texture) {
+    gl::DeviceTarget& target = gl::DeviceTarget::Of(texture);
+    const std::vector<Camera*> cameras = CamerasOf(&texture);
+    if (!cameras.empty() && std::exchange(target.drawnInFrame, Time::FrameCount()) != Time::FrameCount()) {
+        DrawCameras(cameras, target.buffer, 1, textureStages);
+    }
+    return target;
+}
+
+/// One shown on a mesh is noticed as the mesh is drawn, and so follows a frame behind.
+void Graphics::Device::RefreshShownTextures(const OverlayList& overlay) {
+    for (const Camera* camera : Camera::Active()) {
+        if (!camera->target) continue;
+        auto* target = gl::LiveCopy<gl::DeviceTarget>(camera->target->device);
+        const bool wasShown = target && std::exchange(target->shown, false);
+        const auto showsIt = [&](const OverlayList::Run& run) { return run.texture == camera->target; };
+        if (wasShown || std::ranges::any_of(overlay.Runs(), showsIt)) Refresh(*camera->target);
+    }
+}
+
+Graphics::Graphics(Output output) : device(std::make_unique<Device>()) {
+    device->output = output;
+    current = this;
+}
+
+Graphics::~Graphics() {
+    current = nullptr;
+    device.reset();
+    ++gl::contextSerial;
+}
+
+Graphics* Graphics::Current() { return current; }
+
+void Graphics::DrawFrame(const OverlayList& overlay) {
+    device->stats = {};
+    device->RefreshShownTextures(overlay);
+    const gl::FrameBuffer& frame = gl::FrameBuffer::Fit(device->frame, {Screen::Width(), Screen::Height()});
+    device->DrawCameras(CamerasOf(nullptr), frame, Quality::Settings().renderScale, device->screenStages);
+    device->overlayPass.Draw(overlay, frame);
+    if (device->output == Output::Window) frame.CopyTo(0, frame.size);
+}
+
+void Graphics::Finish() { glFinish(); }
+
+Image Graphics::ReadFrame() { return device->frame ? device->frame->Read() : Image(); }
+
+Image Graphics::Read(const RenderTexture& texture) { return device->Refresh(texture).buffer.Read(); }
+
+const Graphics::Statistics& Graphics::Stats() const { return device->stats; }
+
 int Graphics::Memory() const {
-    return 0;
+    GLint kilobytes = 0;
+    if (!gl::IsSoftware() && epoxy_has_gl_extension("GL_NVX_gpu_memory_info")) {
+        glGetIntegerv(GL_GPU_MEMORY_INFO_DEDICATED_VIDMEM_NVX, &kilobytes);
+    }
+    return kilobytes / 1024;
 }
 
 }  // namespace gravlin

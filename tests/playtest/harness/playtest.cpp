@@ -1,7 +1,10 @@
 #include "playtest/harness/playtest.h"
 
 #include "content/content.h"
+#include "platform/render/graphics.h"
+#include "platform/render/screen.h"
 #include "platform/scene/scenes.h"
+#include "platform/storage/files.h"
 
 namespace gravlin {
 
@@ -18,6 +21,22 @@ void Playtest::Launch() {
 void Playtest::LaunchInto(std::string_view sceneName) {
     RegisterContent();
     Expect(Scenes::Load(sceneName), "the scene to exist");
+    RunFrames();
+}
+
+Image Playtest::Shot(std::string_view name) {
+    Draw();
+    Expect(!log.Has("[Graphics]"), "every shader and mesh to be usable");
+    const Image picture = Graphics::Current()->ReadFrame();
+    if (!shotFolder.empty()) {
+        const Status saved = Files::Write(shotFolder / (std::string(name) + ".png"), picture.EncodePng());
+        Expect(bool(saved), "the picture to be saved: " + saved.Error());
+    }
+    return picture;
+}
+
+void Playtest::Resize(int width, int height) {
+    Screen::SetSize(width, height);
     RunFrames();
 }
 

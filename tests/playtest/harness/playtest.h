@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/render/image.h"
 #include "playtest/harness/scenario.h"
 #include "support/hands.h"
 #include "support/test_engine.h"
@@ -18,6 +19,11 @@ public:
     void LaunchInto(std::string_view sceneName);
 
     Hands hands{*this};
+
+    /// Draws the present frame, saves it as `name`.png and returns it.
+    Image Shot(std::string_view name);
+    /// Gives the screen another size, and plays a frame in it.
+    void Resize(int width, int height);
 
 private:
     std::filesystem::path shotFolder;

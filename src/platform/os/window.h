@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+
+struct SDL_Window;
+
+namespace gravlin {
+
+/// The game's resizable window, with an OpenGL ES 3 context that is current while it lives.
+class Window {
+public:
+    /// Throws std::runtime_error, with a line fit to show, without a display or OpenGL ES 3.
+    Window(const char* title, int width, int height);
+
+    /// Hands what the devices have done to Input, and the window's size and focus to the game.
+    void PollEvents();
+    /// Shows the frame just drawn.
+    void Present();
+
+private:
+    struct Session {
+        Session();
+        ~Session();
+    };
+
+    void FollowWishes();
+
+    Session session;
+    std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window;
+    std::unique_ptr<void, void (*)(void*)> context;
+    int swapInterval = -1;
+};
+
+}  // namespace gravlin
