@@ -18,7 +18,9 @@ namespace {
 constexpr int kSmallestWidth = 640, kSmallestHeight = 360;
 
 /// SDL falls back on these when it finds no display, and nobody could see the game.
-bool IsInvisible(std::string_view videoDriver) { return videoDriver == "offscreen" || videoDriver == "dummy"; }
+bool IsInvisible(std::string_view videoDriver) {
+    return videoDriver == "offscreen" || videoDriver == "dummy";
+}
 
 }  // namespace
 
@@ -35,7 +37,9 @@ Window::Session::Session() {
     SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 
-Window::Session::~Session() { SDL_Quit(); }
+Window::Session::~Session() {
+    SDL_Quit();
+}
 
 Window::Window(const char* title, int width, int height)
     : window(nullptr, SDL_DestroyWindow), context(nullptr, SDL_GL_DeleteContext) {
@@ -43,7 +47,8 @@ Window::Window(const char* title, int width, int height)
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
-    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+        SDL_GL_SetAttribute(channel, 8);
     window.reset(SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                   SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (window) context.reset(SDL_GL_CreateContext(window.get()));
@@ -74,12 +79,15 @@ void Window::PollEvents() {
 }
 
 void Window::FollowWishes() {
-    if (Input::IsCursorLocked() != SDL_GetRelativeMouseMode()) SDL_SetRelativeMouseMode(SDL_bool(Input::IsCursorLocked()));
+    if (Input::IsCursorLocked() != SDL_GetRelativeMouseMode())
+        SDL_SetRelativeMouseMode(SDL_bool(Input::IsCursorLocked()));
     SDL_ShowCursor(Input::IsCursorVisible());
     if (Input::WantsText() != SDL_IsTextInputActive()) Input::WantsText() ? SDL_StartTextInput() : SDL_StopTextInput();
     if (std::exchange(swapInterval, Screen::VSync()) != Screen::VSync()) SDL_GL_SetSwapInterval(swapInterval);
 }
 
-void Window::Present() { SDL_GL_SwapWindow(window.get()); }
+void Window::Present() {
+    SDL_GL_SwapWindow(window.get());
+}
 
 }  // namespace gravlin

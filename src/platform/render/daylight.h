@@ -7,7 +7,9 @@ namespace gravlin {
 
 struct AtmosphereSettings;
 
-inline Vec3 Rgb(Color color) { return {color.r, color.g, color.b}; }
+inline Vec3 Rgb(Color color) {
+    return {color.r, color.g, color.b};
+}
 
 /// A colour from sRGB to linear light, by the same square that the shaders use.
 inline Vec3 ToLinear(Vec3 color) {

@@ -47,7 +47,8 @@ struct Graphics::Device {
 void Graphics::Device::DrawCameras(std::span<Camera* const> cameras, const gl::FrameBuffer& target, float scale,
                                    Stages& stages) {
     const int samples = Quality::Settings().samples;
-    const gl::Size size{std::max(RoundToInt(target.size.width * scale), 1), std::max(RoundToInt(target.size.height * scale), 1)};
+    const gl::Size size{std::max(RoundToInt(target.size.width * scale), 1),
+                        std::max(RoundToInt(target.size.height * scale), 1)};
     const gl::FrameBuffer& resolved = size == target.size ? target : gl::FrameBuffer::Fit(stages.scaled, size);
     const gl::FrameBuffer& canvas = samples == 1 ? resolved : gl::FrameBuffer::Fit(stages.sampled, size, samples);
 
@@ -94,7 +95,9 @@ Graphics::~Graphics() {
     ++gl::contextSerial;
 }
 
-Graphics* Graphics::Current() { return current; }
+Graphics* Graphics::Current() {
+    return current;
+}
 
 void Graphics::DrawFrame(const OverlayList& overlay) {
     device->stats = {};
@@ -105,13 +108,21 @@ void Graphics::DrawFrame(const OverlayList& overlay) {
     if (device->output == Output::Window) frame.CopyTo(0, frame.size);
 }
 
-void Graphics::Finish() { glFinish(); }
+void Graphics::Finish() {
+    glFinish();
+}
 
-Image Graphics::ReadFrame() { return device->frame ? device->frame->Read() : Image(); }
+Image Graphics::ReadFrame() {
+    return device->frame ? device->frame->Read() : Image();
+}
 
-Image Graphics::Read(const RenderTexture& texture) { return device->Refresh(texture).buffer.Read(); }
+Image Graphics::Read(const RenderTexture& texture) {
+    return device->Refresh(texture).buffer.Read();
+}
 
-const Graphics::Statistics& Graphics::Stats() const { return device->stats; }
+const Graphics::Statistics& Graphics::Stats() const {
+    return device->stats;
+}
 
 int Graphics::Memory() const {
     GLint kilobytes = 0;

@@ -24,7 +24,9 @@ Lamp Lamp::Of(const Light& light) {
     return lamp;
 }
 
-float Lamp::Aim(Vec3 point) const { return Clamp01(Dot(Normalized(position - point), Vec3(cone)) + cone.w); }
+float Lamp::Aim(Vec3 point) const {
+    return Clamp01(Dot(Normalized(position - point), Vec3(cone)) + cone.w);
+}
 
 Vec3 Lamp::LightAt(Vec3 point) const {
     const float strength = Clamp01(1 - LengthSquared(point - position) / (range * range)) * Aim(point);

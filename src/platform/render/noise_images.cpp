@@ -40,7 +40,8 @@ float PuffThickness(Vec2 offCentre) {
 Image PaintClouds() {
     constexpr int kSize = 512, kLightReach = 5;
     std::vector<float> density(kSize * kSize);
-    for (int i = 0; i < kSize * kSize; ++i) density[i] = LayeredNoise(Vec2(i % kSize, i / kSize) / float(kSize), 8, 128);
+    for (int i = 0; i < kSize * kSize; ++i)
+        density[i] = LayeredNoise(Vec2(i % kSize, i / kSize) / float(kSize), 8, 128);
 
     Image image(kSize, kSize);
     for (int i = 0; i < kSize * kSize; ++i) {
@@ -59,7 +60,8 @@ Image PaintPuff() {
             const Vec2 at = (Vec2(x, kSize - 1 - y) + 0.5f) * (2.f / kSize) - 1.f;
             const Vec2 slope(PuffThickness(at - Vec2(kStep, 0)) - PuffThickness(at + Vec2(kStep, 0)),
                              PuffThickness(at - Vec2(0, kStep)) - PuffThickness(at + Vec2(0, kStep)));
-            image.At(x, y) = Color{0.5f + slope.x * kRelief / 2, 0.5f + slope.y * kRelief / 2, Smooth(PuffThickness(at)), 1};
+            image.At(x, y) =
+                Color{0.5f + slope.x * kRelief / 2, 0.5f + slope.y * kRelief / 2, Smooth(PuffThickness(at)), 1};
         }
     }
     return image;

@@ -28,7 +28,9 @@ T ValueOr(const std::vector<T>& list, size_t index, T fallback) {
 
 bool IsSound(const Mesh& mesh) {
     const auto isVertex = [&](uint32_t index) { return index < mesh.VertexCount(); };
-    const auto fits = [&](Mesh::SubMesh part) { return size_t{part.firstIndex} + part.indexCount <= mesh.indices.size(); };
+    const auto fits = [&](Mesh::SubMesh part) {
+        return size_t{part.firstIndex} + part.indexCount <= mesh.indices.size();
+    };
     return std::ranges::all_of(mesh.indices, isVertex) && std::ranges::all_of(mesh.subMeshes, fits);
 }
 
@@ -51,7 +53,8 @@ void Upload(const Mesh& mesh, DeviceMesh& copy) {
 
     std::vector<Vertex> vertices(mesh.VertexCount());
     for (size_t i = 0; i < vertices.size(); ++i) {
-        vertices[i] = {mesh.positions[i], ValueOr(mesh.normals, i, kUp), ValueOr(mesh.uvs, i, {}), ValueOr(mesh.colors, i, {})};
+        vertices[i] = {mesh.positions[i], ValueOr(mesh.normals, i, kUp), ValueOr(mesh.uvs, i, {}),
+                       ValueOr(mesh.colors, i, {})};
     }
     Fill(GL_ELEMENT_ARRAY_BUFFER, copy.indices, mesh.indices, GL_STATIC_DRAW);
     Fill(GL_ARRAY_BUFFER, copy.vertices, vertices, GL_STATIC_DRAW);

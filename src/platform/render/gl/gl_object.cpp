@@ -34,7 +34,9 @@ void SetAttribute(GLuint location, int components, GLenum type, size_t stride, s
     glVertexAttribDivisor(location, divisor);
 }
 
-void SetEnabled(GLenum capability, bool enabled) { enabled ? glEnable(capability) : glDisable(capability); }
+void SetEnabled(GLenum capability, bool enabled) {
+    enabled ? glEnable(capability) : glDisable(capability);
+}
 
 bool IsSoftware() {
     const std::string_view renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));

@@ -69,7 +69,8 @@ MeshPass::SurfaceProgram::SurfaceProgram(const Variant& variant)
       emission(Location("emission")),
       lamps(Location("lamps")),
       properties(Uniforms()) {
-    std::erase_if(properties, [](const Uniform& uniform) { return std::ranges::count(kStandardUniforms, uniform.name); });
+    std::erase_if(properties,
+                  [](const Uniform& uniform) { return std::ranges::count(kStandardUniforms, uniform.name); });
 }
 
 void MeshPass::SendInstances(std::span<const DrawList::Batch> batches) {
@@ -96,7 +97,8 @@ int MeshPass::PackLamps(const View& view, const Bounds& bounds) {
     packedLamps.clear();
     for (const Lamp& lamp : view.lamps) {
         if (!lamp.Reaches(bounds)) continue;
-        packedLamps.insert(packedLamps.end(), {{lamp.position, 1 / (lamp.range * lamp.range)}, {lamp.color, 0}, lamp.cone});
+        packedLamps.insert(packedLamps.end(),
+                           {{lamp.position, 1 / (lamp.range * lamp.range)}, {lamp.color, 0}, lamp.cone});
     }
     const int count = *std::ranges::lower_bound(kLampCounts, static_cast<int>(packedLamps.size() / 3));
     const Vec4 darkAndFarAway(0, -1e4f, 0, 1);
@@ -107,8 +109,10 @@ int MeshPass::PackLamps(const View& view, const Bounds& bounds) {
 bool MeshPass::UseMaterial(const DrawList::Batch& batch, Purpose purpose, const View& view) {
     const DrawList::Item& item = *batch.items.front();
     const Material& material = *item.material;
-    const bool lit = purpose == Purpose::Picture && material.shader != Shader::kUnlit && material.blend != Blend::Multiply;
-    const Variant variant{material.shader, FeaturesOf(material, *item.mesh, purpose), lit ? PackLamps(view, batch.bounds) : 0,
+    const bool lit =
+        purpose == Purpose::Picture && material.shader != Shader::kUnlit && material.blend != Blend::Multiply;
+    const Variant variant{material.shader, FeaturesOf(material, *item.mesh, purpose),
+                          lit ? PackLamps(view, batch.bounds) : 0,
                           lit && item.sight.receives ? Quality::Settings().shadowTaps : 0};
     const SurfaceProgram& program = programs.try_emplace(variant, variant).first->second;
     if (!program.Use()) return false;
@@ -117,8 +121,8 @@ bool MeshPass::UseMaterial(const DrawList::Batch& batch, Purpose purpose, const 
     glUniform4fv(program.baseColor, 1, &material.color.r);
     glUniform4f(program.tiling, material.tiling.x, material.tiling.y, material.offset.x, material.offset.y);
     glUniform2f(program.placement, material.decalLayer * kDecalPull, material.twoSided);
-    glUniform4f(program.finish, material.gloss, material.metallic, material.glow + material.nightGlow * view.daylight.night,
-                1 / material.detailSize);
+    glUniform4f(program.finish, material.gloss, material.metallic,
+                material.glow + material.nightGlow * view.daylight.night, 1 / material.detailSize);
     glUniform3fv(program.emission, 1, &emission.x);
     if (variant.lamps > 0) glUniform4fv(program.lamps, packedLamps.size(), &packedLamps[0].x);
     if (material.texture) BindTexture(kBaseUnit, material.texture.get());

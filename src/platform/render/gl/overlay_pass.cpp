@@ -30,7 +30,8 @@ void OverlayPass::Draw(const OverlayList& overlay, const FrameBuffer& target) {
         if (run.texture) BindTexture(kBaseUnit, run.texture.get());
         SetEnabled(GL_SCISSOR_TEST, run.clip.has_value());
         if (const auto& clip = run.clip) {
-            glScissor(clip->x, target.size.height - clip->y - clip->height, std::max(clip->width, 0), std::max(clip->height, 0));
+            glScissor(clip->x, target.size.height - clip->y - clip->height, std::max(clip->width, 0),
+                      std::max(clip->height, 0));
         }
         glDrawArrays(GL_TRIANGLES, run.firstVertex, run.vertexCount);
     }

@@ -30,7 +30,8 @@ std::string ReadSource(const std::string& file, int depth = 0) {
 
 void Attach(GLuint program, GLenum stage, const std::string& source) {
     const GLuint shader = glCreateShader(stage);
-    const std::string text = std::string(kPreamble) + (stage == GL_VERTEX_SHADER ? "#define VERTEX_STAGE\n" : "") + source;
+    const std::string text =
+        std::string(kPreamble) + (stage == GL_VERTEX_SHADER ? "#define VERTEX_STAGE\n" : "") + source;
     const char* start = text.c_str();
     glShaderSource(shader, 1, &start, nullptr);
     glCompileShader(shader);

@@ -19,7 +19,8 @@ constexpr float kSideGlare = 0.3f;
 PuffPass::PuffPass() : billows(PaintPuff(), {.repeat = false, .mipmaps = false}) {
     glBindVertexArray(array);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
-    for (int location = 0; location < 4; ++location) SetAttribute(location, 4, GL_FLOAT, sizeof(Vertex), location * sizeof(Vec4));
+    for (int location = 0; location < 4; ++location)
+        SetAttribute(location, 4, GL_FLOAT, sizeof(Vertex), location * sizeof(Vec4));
 }
 
 void PuffPass::AddDisc(const Puff& puff, Vec3 lit, Vec3 shade, const View& view) {
@@ -59,7 +60,8 @@ void PuffPass::DrawSmoke(std::span<const Puff> puffs, const View& view) {
         Vec3 direct = daylight.key;
         for (const Lamp& lamp : view.lamps) direct += lamp.LightAt(puff.position) * 0.6f;
         const Vec3 color = ToLinear(Rgb(puff.color));
-        AddDisc(puff, color * (daylight.fromSky * 1.3f + direct), color * (daylight.fromSky * 1.15f + direct * 0.25f), view);
+        AddDisc(puff, color * (daylight.fromSky * 1.3f + direct), color * (daylight.fromSky * 1.15f + direct * 0.25f),
+                view);
     }
     Flush(smoke, "");
 }
@@ -70,8 +72,8 @@ void PuffPass::DrawHalos(std::span<const Light* const> lights, const View& view)
         const Lamp lamp = Lamp::Of(*light);
         const Vec3 toEye = view.pose.position - lamp.position;
         const float facing = light->type == LightType::Spot ? Clamp01(Dot(Normalized(toEye), lamp.forward) * 3) : 1;
-        const float strength = facing * Lerp(kSideGlare, 1, lamp.Aim(view.pose.position)) * Clamp01(light->intensity * 2) *
-                               Progress(1, 3, Length(toEye) / light->halo);
+        const float strength = facing * Lerp(kSideGlare, 1, lamp.Aim(view.pose.position)) *
+                               Clamp01(light->intensity * 2) * Progress(1, 3, Length(toEye) / light->halo);
         if (strength <= 0) continue;
         // Drawn in front of the lamp, so that its own housing does not cut into it.
         const Vec3 position = lamp.position + Normalized(toEye) * (light->halo * 0.5f);

@@ -37,7 +37,9 @@ Mat4 ShadowMap::Projection(Pose viewer, Vec3 toSun, float radius) const {
     return ComposeMatrix({}, {}, 1.f / Vec3(radius, radius, halfDepth)) * ViewMatrix({facing * origin, facing});
 }
 
-Mat4 ShadowMap::Lookup(const Mat4& projection) { return ComposeMatrix(Vec3(0.5f), {}, Vec3(0.5f)) * projection; }
+Mat4 ShadowMap::Lookup(const Mat4& projection) {
+    return ComposeMatrix(Vec3(0.5f), {}, Vec3(0.5f)) * projection;
+}
 
 void ShadowMap::BeginDrawing() const {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);

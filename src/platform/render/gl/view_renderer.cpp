@@ -19,7 +19,8 @@ constexpr float kIndoorShadowRadius = 12;
 std::vector<const Light*> LiveLights(LayerMask layers) {
     std::vector<const Light*> lights;
     for (const Light* light : Scene::FindAll<Light>()) {
-        if (light->IsLive() && (layers & LayerBit(light->Object().layer) || light->type == LightType::Sun)) lights.push_back(light);
+        if (light->IsLive() && (layers & LayerBit(light->Object().layer) || light->type == LightType::Sun))
+            lights.push_back(light);
     }
     return lights;
 }
@@ -55,7 +56,8 @@ ViewBlock BlockFor(const View& view, const Mat4& viewProjection, const Atmospher
 void BeginPicture(const FrameBuffer& target, Viewport viewport, Vec3 background) {
     const Vec2 size(target.size.width, target.size.height), corner(viewport.x, viewport.y);
     const glm::ivec2 from = glm::round(corner * size);
-    const glm::ivec2 extent = glm::max(glm::ivec2(glm::round((corner + Vec2(viewport.width, viewport.height)) * size)) - from, 0);
+    const glm::ivec2 extent =
+        glm::max(glm::ivec2(glm::round((corner + Vec2(viewport.width, viewport.height)) * size)) - from, 0);
     target.Bind();
     glViewport(from.x, from.y, extent.x, extent.y);
     glScissor(from.x, from.y, extent.x, extent.y);
