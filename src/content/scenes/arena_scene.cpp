@@ -1,3 +1,4 @@
+#include "content/scenes/cinematic_cameras.h"
 #include "content/scenes/player_cameras.h"
 #include "content/scenes/scene_builders.h"
 #include "content/screens/touch_controls.h"
@@ -11,6 +12,7 @@ void BuildArenaScene() {
 
     AddChaseCamera(1);
     AddChaseCamera(2);
+    AddCinematicCameras();
     AddTouchControls();
 }
 

@@ -28,6 +28,7 @@ public:
     float nearClip = 0.3f;   ///< m
     float farClip = 1500;    ///< m
     float depth = 0;         ///< a camera with a higher one draws over those below it
+    float subjectDistance = 0;  ///< m to what a long lens is trained on, which gets the shadows; 0: the foreground
     Viewport viewport;
     LayerMask cullingMask = kAllLayers;
     std::optional<Color> background;        ///< in place of the sky

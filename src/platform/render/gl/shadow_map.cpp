@@ -26,9 +26,9 @@ ShadowMap::ShadowMap(int size) : size(size) {
     glReadBuffer(GL_NONE);
 }
 
-Mat4 ShadowMap::Projection(Pose viewer, Vec3 toSun, float radius) const {
+Mat4 ShadowMap::Projection(Pose viewer, float subjectDistance, Vec3 toSun, float radius) const {
     const Quat facing = Facing(-toSun);
-    const Vec3 centre = viewer.position + viewer.rotation * kForward * (radius * kLead);
+    const Vec3 centre = viewer.position + viewer.rotation * kForward * std::max(radius * kLead, subjectDistance);
     // The map moves by whole texels, or the edges of shadows would crawl as the camera does.
     const float texel = 2 * radius / size;
     Vec3 origin = glm::round(Inverse(facing) * centre / texel) * texel;

@@ -11,7 +11,7 @@ public:
     explicit ShadowMap(int size);
 
     /// From the world to the map's clip space, for a disc of this radius ahead of the viewer.
-    Mat4 Projection(Pose viewer, Vec3 toSun, float radius) const;
+    Mat4 Projection(Pose viewer, float subjectDistance, Vec3 toSun, float radius) const;
     /// From the world to the map's texture coordinates and depth.
     static Mat4 Lookup(const Mat4& projection);
 
