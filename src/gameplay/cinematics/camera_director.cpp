@@ -10,7 +10,9 @@
 
 namespace gravlin {
 
-void CameraDirector::OnCreate() { ClaimInstance(); }
+void CameraDirector::OnCreate() {
+    ClaimInstance();
+}
 
 void CameraDirector::OnStart() {
     SetTarget(defaultTarget);
@@ -37,7 +39,8 @@ void CameraDirector::OnAfterFrame() {
     const bool isBurningOut = playerVehicle && playerVehicle->isBurningOut;
     const float driftAmount = playerVehicle ? playerVehicle->currentDriftAmount : 0;
     for (CinematicCamera* camera : registeredCameras) {
-        if (camera && (recordingModeActive || camera == activeCamera)) camera->Tick(Time::Delta(), isBurningOut, driftAmount);
+        if (camera && (recordingModeActive || camera == activeCamera))
+            camera->Tick(Time::Delta(), isBurningOut, driftAmount);
     }
     if (recordingModeActive) RefreshPreview();
 }
@@ -50,7 +53,8 @@ void CameraDirector::ReadFunctionKeys() {
 }
 
 void CameraDirector::Register(CinematicCamera& camera) {
-    if (std::ranges::count(registeredCameras, &camera, &Ref<CinematicCamera>::Get) == 0) registeredCameras.push_back(camera);
+    if (std::ranges::count(registeredCameras, &camera, &Ref<CinematicCamera>::Get) == 0)
+        registeredCameras.push_back(camera);
     if (!CameraFor(camera.mode)) cameraMap[camera.mode] = camera;
     if (playerVehicle) camera.SetTarget(&playerVehicle->Object());
 }
@@ -75,7 +79,8 @@ void CameraDirector::SetTarget(SceneObject* newTarget) {
 void CameraDirector::BindVehicle(VehicleController* vehicle) {
     if (vehicle == playerVehicle) return;
     if (VehicleController* previous = playerVehicle) {
-        for (Event<>* event : {&previous->OnNearMiss, &previous->OnBurnoutStart, &previous->OnDriftEnter}) event->Unsubscribe(this);
+        for (Event<>* event : {&previous->OnNearMiss, &previous->OnBurnoutStart, &previous->OnDriftEnter})
+            event->Unsubscribe(this);
     }
     playerVehicle = vehicle;
     SetTarget(vehicle ? &vehicle->Object() : nullptr);
@@ -91,7 +96,8 @@ void CameraDirector::SwitchToMode(CinematicMode mode) {
     if (activeCamera && activeCamera != next && !recordingModeActive) activeCamera->Object().SetActive(false);
     activeCamera = next;
     next->Object().SetActive(true);
-    if (Camera* camera = next->CameraComponent()) camera->target = recordingModeActive ? next->CaptureTexture() : nullptr;
+    if (Camera* camera = next->CameraComponent())
+        camera->target = recordingModeActive ? next->CaptureTexture() : nullptr;
     OnCameraChanged.Raise(mode);
 }
 

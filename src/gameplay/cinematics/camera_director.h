@@ -52,7 +52,9 @@ public:
     /// None while the player's own camera has the screen.
     CinematicCamera* ActiveCamera() const { return activeCamera; }
     /// What recording mode previews and captures: the active camera, or before any was chosen, the chase camera.
-    CinematicCamera* RecordedCamera() const { return activeCamera ? activeCamera.Get() : CameraFor(CinematicMode::Chase); }
+    CinematicCamera* RecordedCamera() const {
+        return activeCamera ? activeCamera.Get() : CameraFor(CinematicMode::Chase);
+    }
     bool IsAutoDirectorEnabled() const { return autoDirectorEnabled; }
     bool IsRecordingModeActive() const { return recordingModeActive; }
     Picture* GetPreviewImage() const { return previewImage; }

@@ -4,8 +4,8 @@
 #include "platform/render/texture.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/canvas.h"
-#include "platform/ui/ui_rect.h"
 #include "platform/ui/picture.h"
+#include "platform/ui/ui_rect.h"
 
 namespace gravlin {
 namespace {

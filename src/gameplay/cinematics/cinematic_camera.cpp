@@ -41,9 +41,13 @@ std::string_view NameOf(CinematicMode mode) {
     return kNames[static_cast<int>(mode)];
 }
 
-std::vector<CinematicCamera*> CinematicCamera::All() { return Scene::FindAll<CinematicCamera>(Inactive::Include); }
+std::vector<CinematicCamera*> CinematicCamera::All() {
+    return Scene::FindAll<CinematicCamera>(Inactive::Include);
+}
 
-void CinematicCamera::OnCreate() { camera = Object().GetBelow<Camera>(Inactive::Include); }
+void CinematicCamera::OnCreate() {
+    camera = Object().GetBelow<Camera>(Inactive::Include);
+}
 
 void CinematicCamera::OnStart() {
     EnsureCaptureTexture(captureWidth, captureHeight);
@@ -83,20 +87,17 @@ void CinematicCamera::Tick(float deltaTime, bool isBurningOut, float driftIntens
     const Pose car = target->DrawnPose();
     switch (mode) {
         case CinematicMode::Drone:
-            return ApplyFollowPose(car.position + car.rotation * droneOffset, car.position + kUp, droneSmoothTime, deltaTime);
-        case CinematicMode::Chase:
-            return Chase(car, deltaTime, isBurningOut, driftIntensity);
-        case CinematicMode::Wheel:
-            return RideBesideWheel(car, deltaTime);
+            return ApplyFollowPose(car.position + car.rotation * droneOffset, car.position + kUp, droneSmoothTime,
+                                   deltaTime);
+        case CinematicMode::Chase: return Chase(car, deltaTime, isBurningOut, driftIntensity);
+        case CinematicMode::Wheel: return RideBesideWheel(car, deltaTime);
         case CinematicMode::Hood:
-            return ApplyFollowPose(car.position + car.rotation * hoodOffset, PointAhead(car, 20, 0.5f), hoodSmoothTime, deltaTime);
+            return ApplyFollowPose(car.position + car.rotation * hoodOffset, PointAhead(car, 20, 0.5f), hoodSmoothTime,
+                                   deltaTime);
         case CinematicMode::Crowd:
-        case CinematicMode::Judge:
-            return Watch(car.position);
-        case CinematicMode::Helicopter:
-            return Orbit(car.position, deltaTime);
-        case CinematicMode::Free:
-            return Fly(deltaTime);
+        case CinematicMode::Judge: return Watch(car.position);
+        case CinematicMode::Helicopter: return Orbit(car.position, deltaTime);
+        case CinematicMode::Free: return Fly(deltaTime);
     }
 }
 
@@ -125,7 +126,8 @@ void CinematicCamera::Watch(Vec3 car) {
     Object().LookAt(car + kUp * 0.5f);
     if (framedHeight <= 0) return;
     camera->subjectDistance = Distance(car, Object().Position());
-    camera->fieldOfView = Clamp(2 * Degrees(std::atan2(framedHeight / 2, camera->subjectDistance)), kTightestZoom, kWidestZoom);
+    camera->fieldOfView =
+        Clamp(2 * Degrees(std::atan2(framedHeight / 2, camera->subjectDistance)), kTightestZoom, kWidestZoom);
 }
 
 void CinematicCamera::Fly(float dt) {
@@ -134,7 +136,8 @@ void CinematicCamera::Fly(float dt) {
     pitch = Clamp(pitch - GetAxis("Mouse Y") * freeCamLookSensitivity, -kSteepestPitch, kSteepestPitch);
     const Quat rotation = FromEuler(pitch, yaw, 0);
     const float climb = GetKey(Key::E) ? 1 : GetKey(Key::Q) ? -1 : 0;
-    const Vec3 way = rotation * kForward * GetAxis("Vertical") + Yaw(yaw) * kRight * GetAxis("Horizontal") + kUp * climb;
+    const Vec3 way =
+        rotation * kForward * GetAxis("Vertical") + Yaw(yaw) * kRight * GetAxis("Horizontal") + kUp * climb;
     const float speed = freeCamSpeed * (GetKey(Key::LeftShift) ? kFreeBoost : 1);
     Object().SetPose({Object().Position() + way * speed * dt, rotation});
 }
@@ -144,7 +147,8 @@ void CinematicCamera::ApplyFollowPose(Vec3 desired, Vec3 lookPoint, float smooth
     Pose pose = Object().WorldPose();
     pose.position = SpringToward(pose.position, desired, velocity, std::max(smoothTime, 0.01f), dt);
     const Vec3 toSubject = lookPoint - pose.position;
-    if (LengthSquared(toSubject) > 0.001f) pose.rotation = Slerp(pose.rotation, Facing(toSubject), 1 - std::exp(-kTurnRate * dt));
+    if (LengthSquared(toSubject) > 0.001f)
+        pose.rotation = Slerp(pose.rotation, Facing(toSubject), 1 - std::exp(-kTurnRate * dt));
     Object().SetPose(pose);
 }
 

@@ -21,7 +21,7 @@ public:
     CinematicMode mode = CinematicMode::Chase;
     Ref<SceneObject> target;
 
-    Vec3 droneOffset{0, 10, -6};  ///< m, in the car's axes, like the other offsets
+    Vec3 droneOffset{0, 10, -6};   ///< m, in the car's axes, like the other offsets
     float droneSmoothTime = 0.4f;  ///< s, like the other smooth times
     Vec3 chaseOffset{0, 2.2f, -5.5f};
     float chaseSmoothTime = 0.12f;

@@ -29,7 +29,9 @@ Status MakeFolder(const std::filesystem::path& folder) {
 
 }  // namespace
 
-void ClipRecorder::OnCreate() { ClaimInstance(); }
+void ClipRecorder::OnCreate() {
+    ClaimInstance();
+}
 
 void ClipRecorder::OnStart() {
     if (CameraDirector* director = CameraDirector::Instance()) {
@@ -40,7 +42,8 @@ void ClipRecorder::OnStart() {
         if (!targetCamera) SyncTargetCamera();
     }
     sessionFolder = Paths::Videos() / outputFolder / FormatLocalTime(UtcNow(), "%Y-%m-%d_%H-%M-%S");
-    if (const Status made = MakeFolder(sessionFolder); !made) Log::Warning("[ClipRecorder] No clip folder: {}", made.Error());
+    if (const Status made = MakeFolder(sessionFolder); !made)
+        Log::Warning("[ClipRecorder] No clip folder: {}", made.Error());
     bufferSize = std::max(0.f, std::ceil(bufferDuration * targetFps));
     frameInterval = 1.f / std::max(targetFps, 1);
 }
@@ -54,11 +57,13 @@ void ClipRecorder::OnFrame() {
     if (!playerVehicle && spawner) BindVehicle(spawner->SpawnedVehicle());
 
     if (!captureActive) {
-        if (Time::FrameCount() % kIdleReportFrames == 0) Log::Info("[ClipRecorder] Idle. Press Backquote (`) to start Recording Mode.");
+        if (Time::FrameCount() % kIdleReportFrames == 0)
+            Log::Info("[ClipRecorder] Idle. Press Backquote (`) to start Recording Mode.");
     } else if (warmupCounter < warmupFrames) {
         if (++warmupCounter == warmupFrames) Log::Info("[ClipRecorder] Warmup complete, capture active.");
     } else {
-        if (Time::FrameCount() % kBufferReportFrames == 0) Log::Info("[ClipRecorder] {} frames buffered.", frameBuffer.size());
+        if (Time::FrameCount() % kBufferReportFrames == 0)
+            Log::Info("[ClipRecorder] {} frames buffered.", frameBuffer.size());
         if (GameInput::GetKeyDown(saveClipKey)) SaveClip();
     }
 }

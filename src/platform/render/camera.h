@@ -24,10 +24,10 @@ class Camera : public Component {
 public:
     static constexpr const char* kMainTag = "MainCamera";
 
-    float fieldOfView = 60;  ///< degrees, top to bottom
-    float nearClip = 0.3f;   ///< m
-    float farClip = 1500;    ///< m
-    float depth = 0;         ///< a camera with a higher one draws over those below it
+    float fieldOfView = 60;     ///< degrees, top to bottom
+    float nearClip = 0.3f;      ///< m
+    float farClip = 1500;       ///< m
+    float depth = 0;            ///< a camera with a higher one draws over those below it
     float subjectDistance = 0;  ///< m to what a long lens is trained on, which gets the shadows; 0: the foreground
     Viewport viewport;
     LayerMask cullingMask = kAllLayers;

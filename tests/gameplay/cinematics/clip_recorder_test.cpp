@@ -8,7 +8,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::set<fs::path> Entries(const fs::path& folder) { return {fs::directory_iterator(folder), fs::directory_iterator()}; }
+std::set<fs::path> Entries(const fs::path& folder) {
+    return {fs::directory_iterator(folder), fs::directory_iterator()};
+}
 
 class ClipRecorderTest : public CinematicStage {
 protected:
@@ -24,7 +26,9 @@ protected:
         director->SetRecordingMode(true);
     }
 
-    void FinishSaving() { ASSERT_TRUE(RunUntil([&] { return !recorder->IsSaving(); }, 1)); }
+    void FinishSaving() {
+        ASSERT_TRUE(RunUntil([&] { return !recorder->IsSaving(); }, 1));
+    }
     std::set<fs::path> Clips() { return Entries(recorder->SessionFolder()); }
 
     Ref<ClipRecorder> recorder;

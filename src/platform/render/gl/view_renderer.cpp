@@ -102,7 +102,8 @@ void ViewRenderer::Draw(const Camera& camera, const FrameBuffer& target, Graphic
 
     if (!shadowMap || shadowMap->size != quality.shadowMapSize) shadowMap.emplace(quality.shadowMapSize);
     const float shadowRadius = atmosphere.indoors ? kIndoorShadowRadius : quality.shadowRadius;
-    const Mat4 shadowProjection = shadowMap->Projection(pose, camera.subjectDistance, view.daylight.keyDirection, shadowRadius);
+    const Mat4 shadowProjection =
+        shadowMap->Projection(pose, camera.subjectDistance, view.daylight.keyDirection, shadowRadius);
     const bool shadowed = view.daylight.key != Vec3(0);
     const float pixelsPerUnit = projection[1][1] * target.size.height * camera.viewport.height / 2;
     Collect(camera, {.eye = pose.position,
