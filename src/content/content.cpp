@@ -11,6 +11,7 @@ namespace gravlin {
 void RegisterContent() {
     RegisterEngineSounds();
     RegisterCars();
+    Scenes::Register({kLoadingScene, BuildLoadingScene});
     Scenes::Register({kArenaScene, BuildArenaScene});
 }
 

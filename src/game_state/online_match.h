@@ -16,6 +16,8 @@ public:
     static void Install(std::unique_ptr<OnlineMatch> match);
     /// This process is a dedicated server, or a match is on.
     static bool IsActive();
+    /// `Current` while a match is active, else none.
+    static OnlineMatch* Active() { return IsActive() ? Current() : nullptr; }
 
     /// A launched match is pending or a network session runs.
     virtual bool IsOn() const = 0;

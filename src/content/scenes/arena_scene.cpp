@@ -1,6 +1,7 @@
 #include "content/scenes/cinematic_cameras.h"
 #include "content/scenes/player_cameras.h"
 #include "content/scenes/scene_builders.h"
+#include "content/scenes/timed_run.h"
 #include "content/screens/touch_controls.h"
 #include "platform/application.h"
 
@@ -14,6 +15,7 @@ void BuildArenaScene() {
     AddChaseCamera(2);
     AddCinematicCameras();
     AddTouchControls();
+    AddTimedRun();
 }
 
 }  // namespace gravlin

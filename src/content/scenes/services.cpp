@@ -1,6 +1,7 @@
 #include "content/cars/cars.h"
 #include "content/scenes/player_cameras.h"
 #include "content/scenes/scene_builders.h"
+#include "content/scenes/timed_run.h"
 #include "content/sounds/sounds.h"
 #include "game_state/settings/game_settings_manager.h"
 #include "game_state/settings/graphics_settings_manager.h"
@@ -24,6 +25,7 @@ void AddProcessServices() {
     // The bridge first: the sign-in manager hands it the stored token as soon as it is made.
     Scene::CreateWith<TavrimoIntegration::TavrimoGameBridge>("TavrimoGameBridge");
     Scene::CreateWith<TavrimoIntegration::TavrimoAuthManager>("TavrimoAuthManager");
+    AddRunServices();
 }
 
 }  // namespace gravlin

@@ -24,4 +24,9 @@ private:
     mutable TextBlock block;
 };
 
+/// For a label that a scene need not supply.
+inline void SetText(Label* label, std::string text) {
+    if (label) label->text = std::move(text);
+}
+
 }  // namespace gravlin

@@ -1,0 +1,94 @@
+#include "content/screens/run_screens.h"
+#include "game_state/quilmar_event_flyer.h"
+#include "game_state/settings/game_settings_manager.h"
+#include "game_state/theme/theme.h"
+#include "gameplay/run/time_attack_manager.h"
+#include "gameplay/run/time_attack_start_sequence.h"
+#include "gameplay/scoring/drift_score_manager.h"
+#include "gameplay/scoring/drift_score_pulse.h"
+#include "platform/core/text.h"
+#include "platform/input/input.h"
+
+namespace gravlin {
+namespace {
+
+using theme::Node;
+
+constexpr int kHudOrder = 5;
+constexpr float kEdge = 28;
+
+struct ScoreCard {
+    Node score;
+    Node multiplier;
+    Node footnote;
+};
+
+ScoreCard AddScoreCard(Node view, float width, Vec2 offset) {
+    const Node plate = view.Plate("Score").Width(width).Pin(Anchor::TopLeft, offset);
+    plate.Swatch(theme::kAccent).Gradient(theme::kAccent, theme::kAccentLight).Slant(0.6f).Size(96, 6).Pin(Anchor::TopLeft, {26, -2});
+    const Node score = plate.Number("", 58);
+    const Node row = plate.Row().Align(Anchor::Left);
+    const Node multiplier = row.Row("Multiplier").Pad(16, 3).Fill(theme::kAccent).Slant().Round(4).Number("", 32);
+    row.Spacer();
+    return {score, multiplier, row.Text("", 22).Bold().Muted().OneLine()};
+}
+
+Node AddSpeedometer(Node view) {
+    // On a touch screen the corner belongs to the pedals.
+    const Vec2 place = Input::HasTouchScreen() && !IsSplitScreenSession() ? Anchor::Right : Anchor::BottomRight;
+    const Vec2 offset{-kEdge, place == Anchor::Right ? 0 : -kEdge};
+    return view.Plate("Speed").Width(310).Pin(place, offset).Number("0 km/h", 54).Centered();
+}
+
+void AddClock(Node screen, DriftScoreManager& scorer) {
+    const Node plate = screen.Plate("Clock").Width(IsSplitScreenSession() ? 200 : 250).Pin(Anchor::Top, {0, kEdge});
+    scorer.timerText = plate.Number("", 68).Centered();
+    plate.Caption("★ " + FormatGrouped(ActiveEvent::TargetScore())).Ink(theme::kGold).OneLine(Overflow::Shrink).Centered();
+    scorer.urgentTimeColor = theme::kBad;
+}
+
+void AddNotification(Node view, DriftScoreManager& scorer) {
+    const Node panel = view.Row("Notification").Pad(34, 12).Pin(Anchor::TopLeft, {kEdge + 14, 196}).Slant().Round(6);
+    panel.Gradient(theme::kGold, theme::kAccentLight);
+    scorer.notificationPanel = panel;
+    scorer.notificationText = panel.Number("", 32).Ink(theme::kInk).Centered();
+}
+
+void AddPlayer2(Node screen, DriftScoreManager& scorer) {
+    const Node view = screen.Box("Player2").Span({0.5f, 0}, {1, 1});
+    const ScoreCard card = AddScoreCard(view, 500, {kEdge + 110, kEdge});
+    scorer.player2HudRoot = view;
+    scorer.player2DriftScoreText = card.score;
+    scorer.player2MultiplierText = card.multiplier;
+    scorer.player2SpeedometerText = AddSpeedometer(view);
+}
+
+}  // namespace
+
+void AddDriftHud(DriftScoreManager& scorer) {
+    const Node screen = theme::Screen("DriftHud", kHudOrder);
+    const Node view = screen.Box("Player1").Span({0, 0}, {IsSplitScreenSession() ? 0.5f : 1, 1});
+    const ScoreCard card = AddScoreCard(view, 460, {kEdge, kEdge});
+    card.score.Object().Add<DriftScorePulse>().driftColor = theme::kGold;
+    scorer.currentDriftScoreText = card.score;
+    scorer.multiplierText = card.multiplier;
+    scorer.totalScoreText = card.footnote;
+    scorer.speedometerText = AddSpeedometer(view);
+    scorer.speedHighColor = theme::kAccent;
+    AddNotification(view, scorer);
+    AddPlayer2(screen, scorer);
+    AddClock(screen, scorer);
+
+    if (TimeAttackManager* run = TimeAttackManager::Instance())
+        run->OnRunEnded.Subscribe(&screen.Object(), [screen] {
+            // The run-end screen has the scores now; an unlock toast may still come.
+            for (const char* plate : {"Score", "Speed", "Clock", "Player2"}) screen.Object().FindDescendant(plate)->SetActive(false);
+        });
+}
+
+void AddCountdownScreen(TimeAttackStartSequence& start) {
+    const Node screen = theme::Screen("Countdown", kHudOrder);
+    start.countdownText = screen.Number("", 230).Pin(Anchor::Center, {0, -190}).Centered().Shadowed().Hidden();
+}
+
+}  // namespace gravlin
