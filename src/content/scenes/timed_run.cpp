@@ -30,7 +30,9 @@ std::vector<VehicleUnlockDefinition> CarUnlocks() {
 }
 
 AnimationState HeldShot(std::string name, float swing) {
-    return {.name = std::move(name), .pose = [swing](float) { return AnimationPose{.shapeWeights = {swing, 0, 0, 0}}; }};
+    return {.name = std::move(name), .pose = [swing](float) {
+                return AnimationPose{.shapeWeights = {swing, 0, 0, 0}};
+            }};
 }
 
 Animator& AddIntroCamera() {

@@ -25,7 +25,11 @@ struct ScoreCard {
 
 ScoreCard AddScoreCard(Node view, float width, Vec2 offset) {
     const Node plate = view.Plate("Score").Width(width).Pin(Anchor::TopLeft, offset);
-    plate.Swatch(theme::kAccent).Gradient(theme::kAccent, theme::kAccentLight).Slant(0.6f).Size(96, 6).Pin(Anchor::TopLeft, {26, -2});
+    plate.Swatch(theme::kAccent)
+        .Gradient(theme::kAccent, theme::kAccentLight)
+        .Slant(0.6f)
+        .Size(96, 6)
+        .Pin(Anchor::TopLeft, {26, -2});
     const Node score = plate.Number("", 58);
     const Node row = plate.Row().Align(Anchor::Left);
     const Node multiplier = row.Row("Multiplier").Pad(16, 3).Fill(theme::kAccent).Slant().Round(4).Number("", 32);
@@ -43,7 +47,10 @@ Node AddSpeedometer(Node view) {
 void AddClock(Node screen, DriftScoreManager& scorer) {
     const Node plate = screen.Plate("Clock").Width(IsSplitScreenSession() ? 200 : 250).Pin(Anchor::Top, {0, kEdge});
     scorer.timerText = plate.Number("", 68).Centered();
-    plate.Caption("★ " + FormatGrouped(ActiveEvent::TargetScore())).Ink(theme::kGold).OneLine(Overflow::Shrink).Centered();
+    plate.Caption("★ " + FormatGrouped(ActiveEvent::TargetScore()))
+        .Ink(theme::kGold)
+        .OneLine(Overflow::Shrink)
+        .Centered();
     scorer.urgentTimeColor = theme::kBad;
 }
 
@@ -82,7 +89,8 @@ void AddDriftHud(DriftScoreManager& scorer) {
     if (TimeAttackManager* run = TimeAttackManager::Instance())
         run->OnRunEnded.Subscribe(&screen.Object(), [screen] {
             // The run-end screen has the scores now; an unlock toast may still come.
-            for (const char* plate : {"Score", "Speed", "Clock", "Player2"}) screen.Object().FindDescendant(plate)->SetActive(false);
+            for (const char* plate : {"Score", "Speed", "Clock", "Player2"})
+                screen.Object().FindDescendant(plate)->SetActive(false);
         });
 }
 

@@ -57,8 +57,8 @@ Routine LoadingScreenManager::LoadTargetScene() {
     load->allowActivation = true;
 }
 
-void LoadingScreenManager::ApplyMetadata(const std::string& eventName, const std::string& vehicleName, const std::string& tip,
-                                         const std::shared_ptr<Texture>& backgroundArt) const {
+void LoadingScreenManager::ApplyMetadata(const std::string& eventName, const std::string& vehicleName,
+                                         const std::string& tip, const std::shared_ptr<Texture>& backgroundArt) const {
     if (backgroundImage && backgroundArt) backgroundImage->texture = backgroundArt;
     SetText(eventNameText, eventName.empty() ? "Loading" : eventName);
     SetText(vehicleNameText, vehicleName.empty() ? "Preparing vehicle" : vehicleName);

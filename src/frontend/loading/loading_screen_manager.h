@@ -26,7 +26,8 @@ public:
     Ref<Slider> progressSlider;
     std::vector<std::string> loadingTips = BuiltInTips();
 
-    static constexpr const char* kDefaultTip = "Drifting is the main source of Dx. Hold a clean angle and stay in control.";
+    static constexpr const char* kDefaultTip =
+        "Drifting is the main source of Dx. Hold a clean angle and stay in control.";
 
     void BeginLoad();
 

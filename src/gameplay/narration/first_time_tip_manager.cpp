@@ -1,8 +1,8 @@
 #include "gameplay/narration/first_time_tip_manager.h"
 
+#include "game_state/theme/theme.h"
 #include "platform/core/log.h"
 #include "platform/core/text.h"
-#include "game_state/theme/theme.h"
 #include "vehicles/driving/vehicle_controller.h"
 #include "vehicles/spawning/vehicle_spawn_manager.h"
 
@@ -31,7 +31,8 @@ void FirstTimeTipManager::HandleVehicleSpawned(VehicleController& vehicle) {
     if (enableDriftTips) vehicle.OnDriftEnter.Subscribe(this, &FirstTimeTipManager::HandleDriftEnter);
     if (enableBurnoutTips) vehicle.OnBurnoutEnd.Subscribe(this, &FirstTimeTipManager::HandleBurnoutEnd);
     if (enableNearMissTips) vehicle.OnNearMiss.Subscribe(this, &FirstTimeTipManager::HandleNearMiss);
-    if (enableDirectionChangeTips) vehicle.OnDirectionChange.Subscribe(this, &FirstTimeTipManager::HandleDirectionChange);
+    if (enableDirectionChangeTips)
+        vehicle.OnDirectionChange.Subscribe(this, &FirstTimeTipManager::HandleDirectionChange);
 }
 
 void FirstTimeTipManager::HandleDriftEnter() {
@@ -47,7 +48,8 @@ void FirstTimeTipManager::HandleNearMiss() {
 }
 
 void FirstTimeTipManager::HandleDirectionChange() {
-    ShowOnce(hasSeenDirectionChange, "DirectionChange fired, hasSeenDirectionChange", "Counter-steer mid-drift. Transition bonus.");
+    ShowOnce(hasSeenDirectionChange, "DirectionChange fired, hasSeenDirectionChange",
+             "Counter-steer mid-drift. Transition bonus.");
 }
 
 void FirstTimeTipManager::ShowOnce(bool& hasSeen, const char* logLead, const char* message) {

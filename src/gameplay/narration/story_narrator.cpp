@@ -1,10 +1,10 @@
 #include "gameplay/narration/story_narrator.h"
 
 #include "game_state/quilmar_event_flyer.h"
+#include "game_state/theme/theme.h"
 #include "gameplay/progression/drift_king_progression_manager.h"
 #include "gameplay/progression/star_rating.h"
 #include "gameplay/run/time_attack_manager.h"
-#include "game_state/theme/theme.h"
 #include "vehicles/driving/vehicle_controller.h"
 #include "vehicles/spawning/vehicle_spawn_manager.h"
 
@@ -72,7 +72,8 @@ void StoryNarrator::HandleRankChanged(const std::string& newRank) {
 
 void StoryNarrator::HandleVehicleUnlocked(int vehicleIndex) {
     if (!enableUnlockNarration) return;
-    Enqueue("New machine unlocked: " + DriftKingProgressionManager::Instance()->GetVehicleName(vehicleIndex) + ". Treat her well.");
+    Enqueue("New machine unlocked: " + DriftKingProgressionManager::Instance()->GetVehicleName(vehicleIndex) +
+            ". Treat her well.");
 }
 
 void StoryNarrator::HandleRunEnded(int finalScore) {

@@ -1,10 +1,10 @@
 #include "gameplay/run/run_end_screen_ui.h"
 
+#include "game_state/music/global_soundtrack_manager.h"
 #include "game_state/online_match.h"
 #include "game_state/quilmar_event_flyer.h"
 #include "game_state/scene_transition_payload.h"
 #include "game_state/settings/game_settings_manager.h"
-#include "game_state/music/global_soundtrack_manager.h"
 #include "gameplay/narration/first_time_tip_manager.h"
 #include "gameplay/progression/star_rating.h"
 #include "gameplay/run/time_attack_manager.h"
@@ -13,9 +13,9 @@
 #include "platform/input/input.h"
 #include "platform/scene/scenes.h"
 #include "platform/storage/preferences.h"
-#include "platform/ui/widgets/button.h"
 #include "platform/ui/label.h"
 #include "platform/ui/picture.h"
+#include "platform/ui/widgets/button.h"
 #include "platform_client/bridge/tavrimo_game_bridge.h"
 
 namespace gravlin {
@@ -36,7 +36,8 @@ void RecordRun(int finalScore) {
         Preferences::Save();
     }
     if (auto* bridge = TavrimoIntegration::TavrimoGameBridge::Instance())
-        bridge->QueueRunResult(finalScore, eventId, Preferences::GetText(keys::kSelectedVehicleName), Scenes::ActiveName());
+        bridge->QueueRunResult(finalScore, eventId, Preferences::GetText(keys::kSelectedVehicleName),
+                               Scenes::ActiveName());
 }
 
 }  // namespace
@@ -93,7 +94,8 @@ void RunEndScreenUI::RestartRun() {
     if (OnlineMatch* match = OnlineMatch::Active()) {
         if (!match->IsLocalPlayerHost()) {
             Log::Warning("[RunEndScreenUI] Non-host client attempted to restart online match.");
-            if (auto* tips = FirstTimeTipManager::Instance()) tips->ShowTip("Only the host can restart an online match.");
+            if (auto* tips = FirstTimeTipManager::Instance())
+                tips->ShowTip("Only the host can restart an online match.");
             return;
         }
         if (match->RestartMatch()) return;

@@ -40,7 +40,8 @@ private:
     void OnStart() override;
     void HandleRunEnded(int finalScore);
     void HandleRunEndedForPlayers(int player1Score, int player2Score);
-    void ShowPerformanceFeedback(int finalScore, Label* targetLabel, Label* verdictLabel, const std::vector<Ref<Picture>>& stars) const;
+    void ShowPerformanceFeedback(int finalScore, Label* targetLabel, Label* verdictLabel,
+                                 const std::vector<Ref<Picture>>& stars) const;
     void SetPlayer2UIVisible(bool visible) const;
 };
 

@@ -62,7 +62,9 @@ void TimeAttackManager::RestartRun() {
     StartRun();
 }
 
-float TimeAttackManager::TimeLimit() const { return Preferences::GetFloat(keys::kActiveEventTimeLimit, timeLimitSeconds); }
+float TimeAttackManager::TimeLimit() const {
+    return Preferences::GetFloat(keys::kActiveEventTimeLimit, timeLimitSeconds);
+}
 
 std::string TimeAttackManager::GetFormattedTimeRemaining() const {
     const int seconds = FloorToInt(std::ceil(timeRemaining));
@@ -70,7 +72,9 @@ std::string TimeAttackManager::GetFormattedTimeRemaining() const {
 }
 
 int TimeAttackManager::GetPlayerScore(int playerId) const {
-    if (scoreManager) return std::max(0, FloorToInt(playerId == 2 ? scoreManager->player2DriftScore : scoreManager->currentDriftScore));
+    if (scoreManager)
+        return std::max(0,
+                        FloorToInt(playerId == 2 ? scoreManager->player2DriftScore : scoreManager->currentDriftScore));
     // The lifetime total holds player 1's points alone.
     return playerId == 2 ? 0 : std::max(0, DriftKingProgressionManager::LifetimeScore() - runStartTotalScore);
 }

@@ -24,7 +24,8 @@ constexpr Color kGoColor{0.7f, 1, 0.7f, 1};
 Routine TimeAttackStartSequence::RunSequence() {
     co_await WaitUntilReady();
 
-    const std::array<Ref<VehicleController>, 2> cars = {vehicleSpawner->SpawnedVehicle(), vehicleSpawner->SpawnedVehicleP2()};
+    const std::array<Ref<VehicleController>, 2> cars = {vehicleSpawner->SpawnedVehicle(),
+                                                        vehicleSpawner->SpawnedVehicleP2()};
     for (VehicleController* car : cars)
         if (car) car->isActive = false;
 

@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include "game_state/settings/game_settings_manager.h"
+#include "gameplay/cinematics/camera_director.h"
 #include "gameplay/progression/drift_king_progression_manager.h"
 #include "gameplay/run/time_attack_manager.h"
 #include "gameplay/scoring/drift_score_manager.h"
@@ -18,7 +19,9 @@ constexpr float kRewardStartScale = 0.8f;
 constexpr float kRewardGrowTime = 0.16f;   ///< s
 constexpr float kRewardShrinkTime = 0.2f;  ///< s
 
-std::string SpeedText(const VehicleController& vehicle) { return fmt::format("{} km/h", FloorToInt(vehicle.currentSpeed)); }
+std::string SpeedText(const VehicleController& vehicle) {
+    return fmt::format("{} km/h", FloorToInt(vehicle.currentSpeed));
+}
 
 }  // namespace
 
@@ -38,6 +41,8 @@ void DriftScoreManager::StartDisplay() {
         progression->OnVehicleUnlocked.Subscribe(this, &DriftScoreManager::HandleVehicleUnlocked);
         progression->OnRankChanged.Subscribe(this, &DriftScoreManager::HandleRankChanged);
     }
+    if (CameraDirector* director = CameraDirector::Instance())
+        director->OnAutoDirectorChanged.Subscribe(this, &DriftScoreManager::HandleAutoDirectorChanged);
     if (notificationPanel) {
         notificationBaseScale = notificationPanel->LocalScale();
         notificationPanel->SetActive(false);
@@ -90,7 +95,9 @@ void DriftScoreManager::HandleVehicleUnlocked(int vehicleIndex) {
         ShowToast("VEHICLE UNLOCKED\n" + ToUpper(progression->GetVehicleName(vehicleIndex)));
 }
 
-void DriftScoreManager::HandleRankChanged(const std::string& newRank) { ShowToast("RANK UP\n" + ToUpper(newRank)); }
+void DriftScoreManager::HandleRankChanged(const std::string& newRank) {
+    ShowToast("RANK UP\n" + ToUpper(newRank));
+}
 
 void DriftScoreManager::HandleAutoDirectorChanged(bool enabled) {
     ShowToast(enabled ? "CINEMATIC AUTO-CAM: ON" : "CINEMATIC AUTO-CAM: OFF\n(YOU CONTROL CAMERA)");

@@ -44,7 +44,8 @@ void DriftScoreManager::OnStart() {
         if (spawner->SpawnedVehicle()) HandleVehicleSpawned(spawner->SpawnedVehicle());
         if (spawner->SpawnedVehicleP2()) HandleVehicleSpawnedP2(spawner->SpawnedVehicleP2());
     }
-    if (TimeAttackManager* run = TimeAttackManager::Instance()) run->OnRunEnded.Subscribe(this, &DriftScoreManager::SaveSkillCounts);
+    if (TimeAttackManager* run = TimeAttackManager::Instance())
+        run->OnRunEnded.Subscribe(this, &DriftScoreManager::SaveSkillCounts);
     InitializeFlyerRules();
     StartDisplay();
 }
@@ -90,7 +91,8 @@ void DriftScoreManager::InitializeFlyerRules() {
     eventTimeRemaining = Preferences::GetFloat(keys::kActiveEventTimeLimit, 60);
     eventTargetScore = ActiveEvent::TargetScore();
     eventSponsorName = Preferences::GetText(keys::kActiveEventSponsor, "Local Street Meet");
-    Log::Info("Dropped into Arena: {}. Sponsored by: {}. Target: {} PTS.", activeEventId, eventSponsorName, eventTargetScore);
+    Log::Info("Dropped into Arena: {}. Sponsored by: {}. Target: {} PTS.", activeEventId, eventSponsorName,
+              eventTargetScore);
     ResetRunState();
 }
 
@@ -116,7 +118,8 @@ void DriftScoreManager::SaveSkillCounts() const {
     DriftScoreStorage::SetTotalDirectionChanges(TotalDirectionChanges);
 }
 
-float DriftScoreManager::CalculateStyleMultiplierForPlayer(float speed, float sustainedTime, int dirChanges, bool burnedOut) const {
+float DriftScoreManager::CalculateStyleMultiplierForPlayer(float speed, float sustainedTime, int dirChanges,
+                                                           bool burnedOut) const {
     const float speedShare = Progress(0, kFullStyleSpeed, speed) * speedMultiplierWeight;
     const float durationShare = Progress(0, sustainedDriftRampTime, sustainedTime) * sustainedDriftWeight;
     const float variety = kVarietyPerFeat * (burnedOut + std::clamp(dirChanges, 0, kMostVariedDirectionChanges));
@@ -131,8 +134,9 @@ float DriftScoreManager::ScoreFrame(const VehicleController& vehicle, Style& pla
     float rate = 0;
     if (vehicle.isDrifting) {
         playerStyle.sustainedDriftTime += Time::Delta();
-        playerStyle.currentStyleMultiplier = CalculateStyleMultiplierForPlayer(
-            vehicle.currentSpeed, playerStyle.sustainedDriftTime, playerStyle.directionChangeCount, playerStyle.hasBurnedOut);
+        playerStyle.currentStyleMultiplier =
+            CalculateStyleMultiplierForPlayer(vehicle.currentSpeed, playerStyle.sustainedDriftTime,
+                                              playerStyle.directionChangeCount, playerStyle.hasBurnedOut);
         rate += std::max(vehicle.currentDriftAmount, 0.0f) * driftBaseRate;
     } else {
         playerStyle = {.hasBurnedOut = playerStyle.hasBurnedOut};
@@ -146,7 +150,8 @@ float DriftScoreManager::ScoreFrame(const VehicleController& vehicle, Style& pla
 
 void DriftScoreManager::ScorePlayer1() {
     if (!playerVehicle && OnlineMatch::Current())
-        if (const SceneObject* car = OnlineMatch::Current()->OwnCar()) HandleVehicleSpawned(car->Get<VehicleController>());
+        if (const SceneObject* car = OnlineMatch::Current()->OwnCar())
+            HandleVehicleSpawned(car->Get<VehicleController>());
     if (!playerVehicle) return;
 
     AddPoints(ScoreFrame(*playerVehicle, style));
@@ -174,8 +179,8 @@ void DriftScoreManager::ReportOnline() {
     if (networkScoreSyncTimer < kReportInterval) return;
     networkScoreSyncTimer = 0;
     if (OnlineMatch* match = OnlineMatch::Current())
-        match->ReportScore(playerVehicle->Object(), currentDriftScore, static_cast<float>(DriftScoreStorage::BestDriftScore()),
-                           style.currentStyleMultiplier);
+        match->ReportScore(playerVehicle->Object(), currentDriftScore,
+                           static_cast<float>(DriftScoreStorage::BestDriftScore()), style.currentStyleMultiplier);
 }
 
 float DriftScoreManager::RegisterDirectionChange(int /*steerDir*/) {
@@ -225,6 +230,8 @@ void DriftScoreManager::HandlePlayer2BurnoutEnd() {
     player2DriftScore += burnoutBaseRate * kBurnoutEndShare * player2Style.currentStyleMultiplier;
 }
 
-void DriftScoreManager::HandlePlayer2NearMiss() { player2DriftScore += NearMissBonus(player2Vehicle, player2Style); }
+void DriftScoreManager::HandlePlayer2NearMiss() {
+    player2DriftScore += NearMissBonus(player2Vehicle, player2Style);
+}
 
 }  // namespace gravlin
