@@ -3,7 +3,7 @@
 #include <array>
 #include <vector>
 
-#include "platform/core/math.h"
+#include "platform/core/polygon.h"
 
 namespace gravlin::kit {
 
@@ -26,10 +26,6 @@ struct LoftStyle {
 /// `creaseAngle` degrees are shaded as one curve.
 Surface LoftSurface(const std::vector<Ring>& rings, float creaseAngle, LoftStyle style = {});
 
-/// Twice the area; above zero for an outline that runs anticlockwise with y up.
-float SignedArea(const std::vector<Vec2>& outline);
-/// Corner indices of triangles that fill an anticlockwise outline, which may be concave.
-std::vector<std::array<size_t, 3>> Triangulate(const std::vector<Vec2>& outline);
 /// Cuts `reach` metres off each side of every corner, along a curve of `steps` edges.
 std::vector<Vec2> RoundCorners(const std::vector<Vec2>& outline, float reach, int steps = 3);
 std::vector<Vec2> Ellipse(Vec2 centre, Vec2 radii, int sides);

@@ -99,6 +99,9 @@ std::string TruncateUtf8(std::string_view text, size_t maxBytes) {
 std::optional<int> ParseInt(std::string_view text) {
     return ParseNumber<int>(text);
 }
+std::optional<int64_t> ParseInt64(std::string_view text) {
+    return ParseNumber<int64_t>(text);
+}
 std::optional<float> ParseFloat(std::string_view text) {
     return ParseNumber<float>(text);
 }

@@ -26,6 +26,7 @@ std::string TruncateUtf8(std::string_view text, size_t maxBytes);
 
 /// The whole text, blanks aside, must be one finite number in range.
 std::optional<int> ParseInt(std::string_view text);
+std::optional<int64_t> ParseInt64(std::string_view text);
 std::optional<float> ParseFloat(std::string_view text);
 
 /// How the log spells a flag.

@@ -70,7 +70,7 @@ Outline ConvexHull(Outline points) {
 }
 
 Stencil::Stencil(View view, const Outline& outline, float margin) : view(view) {
-    const float winding = Sign(kit::SignedArea(outline));
+    const float winding = Sign(SignedArea(outline));
     for (size_t i = 0; i < outline.size(); ++i) {
         const Vec2 inward = LeftNormal(outline[i], outline[(i + 1) % outline.size()]) * winding;
         if (inward != Vec2{}) edges.push_back({inward, margin - glm::dot(inward, outline[i])});
