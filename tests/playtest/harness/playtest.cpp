@@ -28,11 +28,14 @@ Image Playtest::Shot(std::string_view name) {
     Draw();
     Expect(!log.Has("[Graphics]"), "every shader and mesh to be usable");
     const Image picture = Graphics::Current()->ReadFrame();
-    if (!shotFolder.empty()) {
-        const Status saved = Files::Write(shotFolder / (std::string(name) + ".png"), picture.EncodePng());
-        Expect(bool(saved), "the picture to be saved: " + saved.Error());
-    }
+    Save(name, picture);
     return picture;
+}
+
+void Playtest::Save(std::string_view name, const Image& picture) const {
+    if (shotFolder.empty()) return;
+    const Status saved = Files::Write(shotFolder / (std::string(name) + ".png"), picture.EncodePng());
+    Expect(bool(saved), "the picture to be saved: " + saved.Error());
 }
 
 void Playtest::Resize(int width, int height) {

@@ -1,0 +1,155 @@
+#include "content/garage/garage.h"
+
+#include "content/cars/car_record.h"
+#include "content/cars/cars.h"
+#include "content/kit/kit.h"
+#include "content/scenes/scene_builders.h"
+#include "platform/physics/collider.h"
+#include "platform/render/camera.h"
+#include "platform/render/light.h"
+#include "platform/scene/scenes.h"
+#include "platform/storage/preferences.h"
+#include "platform/ui/text/text_image.h"
+#include "playtest/harness/playtest.h"
+#include "vehicles/profiles/vehicle_customizer.h"
+#include "vehicles/spawning/vehicle_spawn_manager.h"
+#include "vehicles/spawning/vehicle_spawn_point.h"
+
+namespace gravlin {
+namespace {
+
+constexpr const char* kYardScene = "Yard";
+
+/// Pictures at half their size, four to a row.
+class Sheet {
+public:
+    void Add(const Image& picture, std::string_view caption) {
+        const int width = picture.width / 2, height = picture.height / 2;
+        if (count == 0) image = Image(kSide * width, kSide * height);
+        const int left = count % kSide * width, top = count / kSide * height;
+        ++count;
+        for (int y = 0; y < height; ++y) {
+            const auto pair = [&](int x, int row) {
+                return Lerp(picture.At(2 * x, row), picture.At(2 * x + 1, row), 0.5f);
+            };
+            for (int x = 0; x < width; ++x)
+                image.At(left + x, top + y) = Lerp(pair(x, 2 * y), pair(x, 2 * y + 1), 0.5f);
+        }
+        PaintText(image, caption, {{left + 12, top + height - 34}, {left + width, top + height - 6}},
+                  {.font = Font::Display, .size = 20}, kWhite, {0, 0.5f});
+    }
+
+    Image image;
+
+private:
+    static constexpr int kSide = 4;
+    int count = 0;
+};
+
+void BuildYard() {
+    constexpr Vec2 kSize{600, 600};
+    AddProcessServices();
+    VehicleSpawnManager* spawner = Scene::Find<VehicleSpawnManager>();
+    spawner->gameplaySceneName = kYardScene;
+    SceneObject& yard = Scene::Create("Yard");
+    yard.Add<VehicleSpawnPoint>();
+    BoxCollider& ground = yard.Add<BoxCollider>();
+    ground.center = -kUp;
+    ground.size = {kSize.x, 2, kSize.y};
+    kit::Show(
+        yard, "", [&](MeshBuilder& mesh) { mesh.Floor(kSize); }, kit::materials::Tarmac());
+    yard.AddChild("Sun", {}, FromEuler(42, 255, 0)).Add<Light>().type = LightType::Sun;
+    Scene::CreateWith<Camera>("Camera").fieldOfView = 22;
+}
+
+void Frame(const SceneObject& car, const Chassis& chassis, float bearing) {
+    const float middle = chassis.wheelbase / 2 + chassis.frontOverhang - chassis.length / 2;
+    const Vec3 subject = car.PointToWorld({0, chassis.height * 0.42f, middle});
+    const float distance = 1.05f * chassis.length + 1.9f * chassis.height + 0.8f;
+    SceneObject& camera = Scene::Find<Camera>()->Object();
+    camera.SetPosition(subject + car.Rotation() * FromEuler(-13, bearing, 0) * kForward * distance);
+    camera.LookAt(subject);
+}
+
+void DriveAndStop(Playtest& game, VehicleController& car) {
+    game.RunFor(0.5);
+    game.hands.Hold(Key::W);
+    Expect(game.RunUntil([&] { return car.currentSpeed > 20; }, 6), car.Object().name + " to pull away");
+    game.hands.Hold(Key::W, false);
+    game.hands.Hold(Key::Space);
+    Expect(game.RunUntil([&] { return car.currentSpeed < 1; }, 6), car.Object().name + " to stop");
+    game.hands.Hold(Key::Space, false);
+    game.hands.Hold(Key::A);
+    game.RunFor(0.6);
+    game.hands.Hold(Key::A, false);
+    Expect(car.Object().Up().y > 0.99f, car.Object().name + " to stand level");
+}
+
+/// Fits a different choice to each car, so that the sheet shows them all.
+void Customise(VehicleCustomizer& customizer, size_t variety) {
+    const VehicleConfigProfileSO& profile = *customizer.Profile();
+    customizer.ApplySkin(profile.availableSkins[1]);
+    for (const AccessorySlotDefinition& slot : profile.accessories) {
+        auto choices = VehicleCustomization::AccessoriesFor(profile.name);
+        std::erase_if(choices, [&](const auto& accessory) {
+            const auto& tags = slot.allowedAccessoryTags;
+            return accessory->slotName != slot.slotName ||
+                   (!tags.empty() && !std::ranges::count(tags, accessory->accessoryTag));
+        });
+        customizer.ApplyAccessory(slot.slotName, choices[variety % choices.size()]);
+    }
+}
+
+void ShowEveryCar(Playtest& game) {
+    VehicleSpawnManager& spawner = *VehicleSpawnManager::Instance();
+    Sheet fronts, rears, customised;
+    for (int index = 0; const auto& profile : spawner.VehicleProfiles()) {
+        Preferences::SetInt(keys::kSelectedVehicleIndex, index);
+        spawner.SpawnSelectedVehicle();
+        SceneObject& car = spawner.SpawnedVehicle()->Object();
+        Expect(car.Get<VehicleCustomizer>()->Profile() == profile && car.Tag() == "Player", "the chosen car");
+        DriveAndStop(game, *spawner.SpawnedVehicle());
+
+        const auto picture = [&](Sheet& sheet, std::string_view view, float bearing) {
+            Frame(car, CarRecordAt(index)->chassis, bearing);
+            sheet.Add(game.Shot(fmt::format("{:02}-{}", index, view)), profile->displayName);
+        };
+        picture(fronts, "front", 42);
+        picture(rears, "rear", 138);
+        Customise(*car.Get<VehicleCustomizer>(), index);
+        picture(customised, "customised", 58);
+        ++index;
+    }
+    game.Save("sheet", fronts.image);
+    game.Save("sheet-rear", rears.image);
+    game.Save("sheet-customised", customised.image);
+}
+
+void BuildWorkshop(int carIndex, GarageView Garage::*view) {
+    const Garage garage = BuildGarage();
+    Scene::Instantiate(AllCarProfiles()[carIndex]->displayPrefab, garage.turntable.WorldPose());
+    Camera& camera = Scene::CreateWith<Camera>("Camera");
+    camera.Object().SetPose((garage.*view).pose);
+    camera.fieldOfView = (garage.*view).fieldOfView;
+}
+
+void Play(Playtest& game) {
+    Scenes::Register({kYardScene, BuildYard, {}});
+    Scenes::Register({"menu-view", [] { BuildWorkshop(14, &Garage::menuView); }, {}});
+    Scenes::Register({"showroom-view", [] { BuildWorkshop(15, &Garage::showroomView); }, {}});
+    game.LaunchInto(kYardScene);
+    game.Resize(960, 540);
+    ShowEveryCar(game);
+
+    game.Resize(1280, 720);
+    for (const char* scene : {"menu-view", "showroom-view"}) {
+        Scenes::Load(scene);
+        game.RunFrames(2);
+        game.Shot(scene);
+    }
+}
+
+const Scenario kScenario("garage", Play);
+
+}  // namespace
+}  // namespace gravlin
