@@ -3,6 +3,7 @@
 #include "content/cars/cars.h"
 #include "content/scenes/scene_builders.h"
 #include "content/sounds/sounds.h"
+#include "content/town/town.h"
 #include "game_state/scene_names.h"
 #include "platform/scene/scenes.h"
 
@@ -11,6 +12,7 @@ namespace gravlin {
 void RegisterContent() {
     RegisterEngineSounds();
     RegisterCars();
+    RegisterTown();
     Scenes::Register({kLoadingScene, BuildLoadingScene});
     Scenes::Register({kArenaScene, BuildArenaScene});
 }

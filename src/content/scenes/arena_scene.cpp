@@ -3,12 +3,15 @@
 #include "content/scenes/scene_builders.h"
 #include "content/scenes/timed_run.h"
 #include "content/screens/touch_controls.h"
+#include "content/town/town.h"
 #include "platform/application.h"
+#include "platform/storage/preferences.h"
 
 namespace gravlin {
 
 void BuildArenaScene() {
     AddProcessServices();
+    if (Preferences::GetText("ActiveEvent_ID") == "shumba_street_gp") BuildTown();
     if (Application::IsHeadless()) return;
 
     AddChaseCamera(1);
