@@ -25,7 +25,8 @@ void PaintCentreLine(const StreetPlan& plan, const roads::RoadData& road) {
     for (size_t first = 0; first < stripe.size(); first += kQuad * kQuadsPerDash)
         if (!plan.IsAtJunction(mesh->positions[stripe[first]], 3))
             mesh->indices.insert(mesh->indices.end(), &stripe[first], &stripe[first] + kQuad);
-    if (!mesh->indices.empty()) ShowPaint(road.Object().AddChild("LaneMarkings"), mesh, road.Profile()->markingMaterial);
+    if (!mesh->indices.empty())
+        ShowPaint(road.Object().AddChild("LaneMarkings"), mesh, road.Profile()->markingMaterial);
 }
 
 void EdgeLines(MeshBuilder& mesh, const Street& street, float from, float to) {
@@ -57,7 +58,8 @@ void PaintEdgesAndCrossings(const StreetPlan& plan, const Street& street, const 
     if (street.width >= kEdgeLinesFrom) EdgeLines(mesh, street, from.radius, street.length - to.radius);
     if (from.IsCrossroads()) ZebraCrossing(mesh, street, from.radius - kCrossingInset);
     if (to.IsCrossroads()) ZebraCrossing(mesh, street, street.length - to.radius + kCrossingInset);
-    if (!mesh.IsEmpty()) ShowPaint(road.Object().AddChild("EdgeMarkings"), mesh.Build(), road.Profile()->markingMaterial);
+    if (!mesh.IsEmpty())
+        ShowPaint(road.Object().AddChild("EdgeMarkings"), mesh.Build(), road.Profile()->markingMaterial);
 }
 
 void PlaceGuides(const StreetPlan& plan, const roads::RoadData& road) {

@@ -31,8 +31,9 @@ const Street* StreetPlan::StreetBetween(int junction, int other) const {
 }
 
 bool StreetPlan::IsAtJunction(Vec3 point, float margin) const {
-    return std::ranges::any_of(
-        junctions, [&](const Junction& junction) { return Distance(junction.position, point) < junction.radius + margin; });
+    return std::ranges::any_of(junctions, [&](const Junction& junction) {
+        return Distance(junction.position, point) < junction.radius + margin;
+    });
 }
 
 }  // namespace gravlin::town

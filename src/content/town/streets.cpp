@@ -81,13 +81,15 @@ void ImportMapRoads(Town& town) {
     if (!map) return Log::Error("[Town] roads.json: {}", map.Error());
     const auto profile = Resources::Load<roads::RoadProfileSO>("RoadProfiles/country_road");
     const auto ways = OsmJsonLoader::FilterByBounds(*map, kMapBox);
-    for (const ConvertedRoad& converted : OsmToMorvendaConverter::ConvertFromJson(ways, kMapBox, profile, nullptr, true)) {
+    for (const ConvertedRoad& converted :
+         OsmToMorvendaConverter::ConvertFromJson(ways, kMapBox, profile, nullptr, true)) {
         SceneObject& root = converted.Instantiate(converted.Name);
         root.SetParent(&town.world);
         Road road{*root.GetBelow<roads::RoadData>(), converted.TerrainProfile};
         road.data.Spline()->AutoDetectIntersectionTerrainGaps(kJunctionRadius);
         if (road.terrain)
-            road.ribbon = roads::MorvendaTerrainGenerator::AddTerrainRibbon(road.data, *road.terrain, kCountryVergeStep);
+            road.ribbon =
+                roads::MorvendaTerrainGenerator::AddTerrainRibbon(road.data, *road.terrain, kCountryVergeStep);
         if (road.ribbon) road.ribbon->SetLocalPosition(kUp * (kGroundLevel / 2));
         SurveyStreet(town, road, ReplaceAll(ToLower(converted.Name), " ", "_"), profile ? profile->topSpeed : 0);
     }
@@ -111,19 +113,22 @@ void FrayPadEdge(SceneObject& pad) {
 
 void BuildJunction(const Town& town, int index) {
     const Junction& junction = town.plan.junctions[index];
-    auto& hub = town.world.AddChild("Junction_" + junction.id, junction.position).Add<roads::MorvendaRoadIntersection>();
+    auto& hub =
+        town.world.AddChild("Junction_" + junction.id, junction.position).Add<roads::MorvendaRoadIntersection>();
     hub.SetIntersectionId(junction.id);
     for (const int street : junction.streets) {
         roads::MorvendaSpline* spline = town.roads[street].data.Spline();
         hub.RegisterSpline(spline, town.plan.streets[street].from == index ? 0 : spline->SegmentCount());
     }
     using enum roads::IntersectionLayoutType;
-    hub.SetProfile(std::make_shared<roads::IntersectionProfileSO>(roads::IntersectionProfileSO{
-        .layoutType = junction.id == "roundabout" ? Roundabout : junction.IsCrossroads() ? Cross : T_Junction,
-        .defaultLanesPerLeg = 4,
-        .padRadius = junction.radius,
-        .filletRadius = kCornerRadius,
-        .padMaterial = GroundMaterial()}));
+    hub.SetProfile(std::make_shared<roads::IntersectionProfileSO>(
+        roads::IntersectionProfileSO{.layoutType = junction.id == "roundabout" ? Roundabout
+                                                   : junction.IsCrossroads()   ? Cross
+                                                                               : T_Junction,
+                                     .defaultLanesPerLeg = 4,
+                                     .padRadius = junction.radius,
+                                     .filletRadius = kCornerRadius,
+                                     .padMaterial = GroundMaterial()}));
     hub.GenerateIntersectionGeometry();
     FrayPadEdge(*hub.PadMeshRoot());
 }

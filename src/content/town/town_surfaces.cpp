@@ -69,9 +69,8 @@ std::shared_ptr<Material> TarmacMaterial() {
 void RegisterSurfaces() {
     for (const auto& [name, paint] :
          {std::pair{"TownTarmac", &Tarmac}, {"TownDirt", &Dirt}, {"TownGrass", &Grass}, {"TownRock", &Rock}}) {
-        Resources::Register<Texture>(std::string("Textures/") + name, [paint] {
-            return Application::IsHeadless() ? nullptr : MakeTexture(paint());
-        });
+        Resources::Register<Texture>(std::string("Textures/") + name,
+                                     [paint] { return Application::IsHeadless() ? nullptr : MakeTexture(paint()); });
     }
     Resources::Register<Material>("Materials/TownTarmac", TarmacMaterial);
     Resources::Register<Material>("Materials/RoadPaint", [] {
@@ -80,8 +79,9 @@ void RegisterSurfaces() {
 }
 
 std::shared_ptr<Material> GroundMaterial() {
-    return Resources::LoadOrMake<Material>(
-        "Materials/TownGround", [] { return roads::MorvendaTerrainGenerator::CreateOrUpdateSplatMaterial(*VergeProfile()); });
+    return Resources::LoadOrMake<Material>("Materials/TownGround", [] {
+        return roads::MorvendaTerrainGenerator::CreateOrUpdateSplatMaterial(*VergeProfile());
+    });
 }
 
 }  // namespace gravlin::town
