@@ -16,7 +16,7 @@ void main() {
     gl_Position = viewProjection * vec4(position.xyz, 1.0);
     vHeight = position.w;
     vUvAndSun = uvAndSun;
-    vLit = vec4(ToDisplay(litColor.rgb), litColor.a * (1.0 - HazeAmount(distance(position.xyz, eye.xyz))));
+    vLit = vec4(ToDisplay(litColor.rgb), litColor.a * (1.0 - HazeAmount(distance(position.xyz, eye.xyz) * horizon.w)));
     vShade = vec4(ToDisplay(shadeColor.rgb), shadeColor.a);
 }
 

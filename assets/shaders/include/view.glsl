@@ -15,6 +15,12 @@ layout(std140) uniform View {
     vec4 cloudShade;
 };
 
+#ifdef VERTEX_STAGE
+#define VARYING out
+#else
+#define VARYING in
+#endif
+
 // Squaring stands in for the sRGB curve: it is close, and far cheaper without a GPU.
 vec3 ToLinear(vec3 color) { return color * color; }
 
@@ -24,20 +30,24 @@ vec3 ToDisplay(vec3 light) {
     return sqrt(light * (light + 0.28) / (light * (light * 0.92 + 0.42) + 0.36));
 }
 
-vec3 HorizonColor(vec3 direction) {
-    float towardsSun = dot(direction.xz, sunDirection.xz) * 0.5 + 0.5;
-    return mix(horizon.rgb, horizonGlow.rgb, towardsSun * towardsSun * towardsSun);
+// `glow` is the horizon under the sun, and `sun` the way to it.
+vec3 HorizonColor(vec3 direction, vec3 plain, vec3 glow, vec3 sun) {
+    float towardsSun = dot(direction.xz, sun.xz) * 0.5 + 0.5;
+    return mix(plain, glow, towardsSun * towardsSun * towardsSun);
 }
 
-vec3 SkyColor(vec3 direction) {
+vec3 SkyColor(vec3 direction, vec3 overhead, vec3 atHorizon) {
     float low = 1.0 - clamp(direction.y, 0.0, 1.0);
     low *= low;
     low *= low;
-    return mix(zenith.rgb, HorizonColor(direction), low * (0.35 + 0.65 * low));
+    return mix(overhead, atHorizon, low * (0.45 + 0.55 * low));
 }
 
-float HazeAmount(float distance) {
-    float depth = distance * horizon.w;
+vec3 HorizonColor(vec3 direction) { return HorizonColor(direction, horizon.rgb, horizonGlow.rgb, sunDirection.xyz); }
+vec3 SkyColor(vec3 direction) { return SkyColor(direction, zenith.rgb, HorizonColor(direction)); }
+
+// `depth` is in haze distances.
+float HazeAmount(float depth) {
     depth *= 0.35 + depth;
     return depth / (1.0 + depth);
 }

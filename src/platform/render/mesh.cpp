@@ -82,6 +82,14 @@ const Bounds& Mesh::LocalBounds() const {
     return bounds;
 }
 
+float Mesh::MeanTriangleArea() const {
+    if (meanTriangleArea > 0) return meanTriangleArea;
+    ForEachTriangle(*this, [&](std::uint32_t a, std::uint32_t b, std::uint32_t c) {
+        meanTriangleArea += Length(Cross(positions[b] - positions[a], positions[c] - positions[a])) / 2 / (indices.size() / 3);
+    });
+    return meanTriangleArea;
+}
+
 void Mesh::RecalculateNormals() {
     normals.assign(VertexCount(), Vec3(0));
     ForEachTriangle(*this, [&](std::uint32_t a, std::uint32_t b, std::uint32_t c) {
@@ -113,6 +121,7 @@ void Mesh::RecalculateTangents() {
 
 void Mesh::Changed() {
     hasBounds = false;
+    meanTriangleArea = 0;
     device.stale = true;
 }
 

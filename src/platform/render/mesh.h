@@ -52,6 +52,8 @@ struct Mesh {
 
     /// The box round every vertex in every shape; worked out on first use and after Changed().
     const Bounds& LocalBounds() const;
+    /// m²; how finely the mesh is cut. Kept like the bounds.
+    float MeanTriangleArea() const;
     /// Area-weighted over the triangles that share each vertex.
     void RecalculateNormals();
     /// Needs normals and uvs.
@@ -61,6 +63,7 @@ struct Mesh {
 private:
     mutable Bounds bounds;
     mutable bool hasBounds = false;
+    mutable float meanTriangleArea = 0;
 };
 
 }  // namespace gravlin

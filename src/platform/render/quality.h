@@ -10,6 +10,7 @@ struct QualitySettings {
     float shadowRadius;    ///< m of ground, ahead of the camera, that gets the sun's shadows
     int shadowTaps;        ///< 1 or 4
     int maxLamps;          ///< that shine in one view
+    bool lampHighlights;   ///< lamps glint in glossy surfaces
     int puffsPerParticle;  ///< smoke's fullness
     float detailDistance;  ///< scales every renderer's maxDistance and farDistance
     int anisotropy;        ///< 0 also gives up blending between mipmaps

@@ -10,22 +10,35 @@
 namespace gravlin::gl {
 namespace {
 
-enum Feature { kBaseMap, kDetailMap, kGlossy, kCutout, kBlended, kAdditive, kMultiply, kShapes, kDepthOnly };
-constexpr const char* kFeatureNames[] = {"BASE_MAP", "DETAIL_MAP", "GLOSSY", "CUTOUT",    "BLENDED",
-                                         "ADDITIVE", "MULTIPLY",   "SHAPES", "DEPTH_ONLY"};
+enum Feature { kBaseMap, kDetailMap, kGlossy, kEmissive, kCutout, kBlended, kAdditive, kMultiply, kShapes, kCoarse, kPixelLamps, kDepthOnly };
+constexpr const char* kFeatureNames[] = {"BASE_MAP", "DETAIL_MAP", "GLOSSY", "EMISSIVE", "CUTOUT", "BLENDED", "ADDITIVE", "MULTIPLY", "SHAPES", "COARSE", "PIXEL_LAMPS", "DEPTH_ONLY"};
 constexpr std::string_view kStandardUniforms[] = {"baseColor", "tiling",  "placement", "finish",   "emission",
                                                   "lamps[0]",  "baseMap", "detailMap", "shadowMap"};
 constexpr int kLampCounts[] = {0, 2, 4, 8, 12, 16};
 /// The share of its distance by which each decal layer is drawn nearer than it is.
 constexpr float kDecalPull = 0.0005f;
+/// m². Over larger triangles than this, lamps and haze have to be worked out for each pixel.
+constexpr float kCoarseTriangle = 1.5f;
+/// As many lamps as fit among a software renderer's varyings; see assets/shaders/include/surface.glsl.
+constexpr int kMostRelayedLamps = 8;
 
-unsigned FeaturesOf(const Material& material, const Mesh& mesh, MeshPass::Purpose purpose) {
+bool IsCoarse(const DrawList::Item& item) {
+    const float scale = Length(item.sight.bounds.Size()) / Length(item.mesh->LocalBounds().Size());
+    return item.mesh->MeanTriangleArea() * scale * scale > kCoarseTriangle;
+}
+
+unsigned FeaturesOf(const DrawList::Item& item, MeshPass::Purpose purpose, int lamps) {
+    const Material& material = *item.material;
     const bool cutout = material.blend == Blend::Cutout, textured = material.texture != nullptr;
-    const unsigned shape = cutout << kCutout | !mesh.shapes.empty() << kShapes;
+    const unsigned shape = cutout << kCutout | !item.mesh->shapes.empty() << kShapes;
     if (purpose == MeshPass::Purpose::Shadow) return shape | 1 << kDepthOnly | (cutout && textured) << kBaseMap;
-    return shape | textured << kBaseMap | (material.detail != nullptr) << kDetailMap | (material.gloss > 0) << kGlossy |
-           material.IsBlended() << kBlended | (material.blend == Blend::Additive) << kAdditive |
-           (material.blend == Blend::Multiply) << kMultiply;
+
+    const bool glossy = material.gloss > 0, coarse = IsCoarse(item);
+    const bool pixelLamps = lamps > 0 && (coarse || (glossy && Quality::Settings().lampHighlights));
+    return shape | textured << kBaseMap | (material.detail != nullptr) << kDetailMap | glossy << kGlossy |
+           (Rgb(material.emission) != Vec3(0)) << kEmissive | material.IsBlended() << kBlended |
+           (material.blend == Blend::Additive) << kAdditive | (material.blend == Blend::Multiply) << kMultiply |
+           coarse << kCoarse | pixelLamps << kPixelLamps;
 }
 
 void SetBlend(Blend blend) {
@@ -53,7 +66,8 @@ void SetProperties(const std::vector<Program::Uniform>& uniforms, const Material
 }  // namespace
 
 std::string MeshPass::Variant::Defines() const {
-    std::string defines = fmt::format("#define LAMPS {}\n#define SHADOW_TAPS {}\n", lamps, shadowTaps);
+    const bool relays = features >> kCoarse & 1 && !(features >> kGlossy & 1) && IsSoftware();
+    std::string defines = fmt::format("#define LAMPS {}\n#define RELAYED_LAMPS {}\n#define SHADOW_TAPS {}\n", lamps, relays ? std::min(lamps, kMostRelayedLamps) : 0, shadowTaps);
     for (size_t feature = 0; feature < std::size(kFeatureNames); ++feature) {
         if (features >> feature & 1) defines += fmt::format("#define {}\n", kFeatureNames[feature]);
     }
@@ -111,9 +125,8 @@ bool MeshPass::UseMaterial(const DrawList::Batch& batch, Purpose purpose, const 
     const Material& material = *item.material;
     const bool lit =
         purpose == Purpose::Picture && material.shader != Shader::kUnlit && material.blend != Blend::Multiply;
-    const Variant variant{material.shader, FeaturesOf(material, *item.mesh, purpose),
-                          lit ? PackLamps(view, batch.bounds) : 0,
-                          lit && item.sight.receives ? Quality::Settings().shadowTaps : 0};
+    const int lamps = lit ? PackLamps(view, batch.bounds) : 0;
+    const Variant variant{material.shader, FeaturesOf(item, purpose, lamps), lamps, lit && item.sight.receives ? Quality::Settings().shadowTaps : 0};
     const SurfaceProgram& program = programs.try_emplace(variant, variant).first->second;
     if (!program.Use()) return false;
 
