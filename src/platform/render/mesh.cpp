@@ -85,7 +85,8 @@ const Bounds& Mesh::LocalBounds() const {
 float Mesh::MeanTriangleArea() const {
     if (meanTriangleArea > 0) return meanTriangleArea;
     ForEachTriangle(*this, [&](std::uint32_t a, std::uint32_t b, std::uint32_t c) {
-        meanTriangleArea += Length(Cross(positions[b] - positions[a], positions[c] - positions[a])) / 2 / (indices.size() / 3);
+        meanTriangleArea +=
+            Length(Cross(positions[b] - positions[a], positions[c] - positions[a])) / 2 / (indices.size() / 3);
     });
     return meanTriangleArea;
 }

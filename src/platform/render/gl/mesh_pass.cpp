@@ -10,8 +10,22 @@
 namespace gravlin::gl {
 namespace {
 
-enum Feature { kBaseMap, kDetailMap, kGlossy, kEmissive, kCutout, kBlended, kAdditive, kMultiply, kShapes, kCoarse, kPixelLamps, kDepthOnly };
-constexpr const char* kFeatureNames[] = {"BASE_MAP", "DETAIL_MAP", "GLOSSY", "EMISSIVE", "CUTOUT", "BLENDED", "ADDITIVE", "MULTIPLY", "SHAPES", "COARSE", "PIXEL_LAMPS", "DEPTH_ONLY"};
+enum Feature {
+    kBaseMap,
+    kDetailMap,
+    kGlossy,
+    kEmissive,
+    kCutout,
+    kBlended,
+    kAdditive,
+    kMultiply,
+    kShapes,
+    kCoarse,
+    kPixelLamps,
+    kDepthOnly
+};
+constexpr const char* kFeatureNames[] = {"BASE_MAP", "DETAIL_MAP", "GLOSSY", "EMISSIVE", "CUTOUT",      "BLENDED",
+                                         "ADDITIVE", "MULTIPLY",   "SHAPES", "COARSE",   "PIXEL_LAMPS", "DEPTH_ONLY"};
 constexpr std::string_view kStandardUniforms[] = {"baseColor", "tiling",  "placement", "finish",   "emission",
                                                   "lamps[0]",  "baseMap", "detailMap", "shadowMap"};
 constexpr int kLampCounts[] = {0, 2, 4, 8, 12, 16};
@@ -67,7 +81,8 @@ void SetProperties(const std::vector<Program::Uniform>& uniforms, const Material
 
 std::string MeshPass::Variant::Defines() const {
     const bool relays = features >> kCoarse & 1 && !(features >> kGlossy & 1) && IsSoftware();
-    std::string defines = fmt::format("#define LAMPS {}\n#define RELAYED_LAMPS {}\n#define SHADOW_TAPS {}\n", lamps, relays ? std::min(lamps, kMostRelayedLamps) : 0, shadowTaps);
+    std::string defines = fmt::format("#define LAMPS {}\n#define RELAYED_LAMPS {}\n#define SHADOW_TAPS {}\n", lamps,
+                                      relays ? std::min(lamps, kMostRelayedLamps) : 0, shadowTaps);
     for (size_t feature = 0; feature < std::size(kFeatureNames); ++feature) {
         if (features >> feature & 1) defines += fmt::format("#define {}\n", kFeatureNames[feature]);
     }
@@ -126,7 +141,8 @@ bool MeshPass::UseMaterial(const DrawList::Batch& batch, Purpose purpose, const 
     const bool lit =
         purpose == Purpose::Picture && material.shader != Shader::kUnlit && material.blend != Blend::Multiply;
     const int lamps = lit ? PackLamps(view, batch.bounds) : 0;
-    const Variant variant{material.shader, FeaturesOf(item, purpose, lamps), lamps, lit && item.sight.receives ? Quality::Settings().shadowTaps : 0};
+    const Variant variant{material.shader, FeaturesOf(item, purpose, lamps), lamps,
+                          lit && item.sight.receives ? Quality::Settings().shadowTaps : 0};
     const SurfaceProgram& program = programs.try_emplace(variant, variant).first->second;
     if (!program.Use()) return false;
 
