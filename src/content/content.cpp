@@ -13,13 +13,14 @@ void RegisterContent() {
     RegisterEngineSounds();
     RegisterCars();
     RegisterTown();
+    Scenes::Register({kMainMenuScene, BuildMainMenuScene});
     Scenes::Register({kLoadingScene, BuildLoadingScene});
     Scenes::Register({kArenaScene, BuildArenaScene});
 }
 
 void StartGame() {
     RegisterContent();
-    Scenes::Load(Scenes::Exists(kMainMenuScene) ? kMainMenuScene : kArenaScene);
+    Scenes::Load(kMainMenuScene);
 }
 
 }  // namespace gravlin

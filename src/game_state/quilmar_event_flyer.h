@@ -7,6 +7,9 @@ namespace gravlin {
 
 class Texture;
 
+/// The story event: it lends the player the Gusheshe.
+inline constexpr const char* kPrologueEventId = "prologue_gusheshe";
+
 /// One event that a player can enter.
 struct QuilmarEventFlyer {
     std::string eventId;

@@ -2,6 +2,7 @@
 #include "content/scenes/player_cameras.h"
 #include "content/scenes/scene_builders.h"
 #include "content/scenes/timed_run.h"
+#include "content/screens/settings_and_music.h"
 #include "content/screens/touch_controls.h"
 #include "content/town/town.h"
 #include "platform/application.h"
@@ -19,6 +20,7 @@ void BuildArenaScene() {
     AddCinematicCameras();
     AddTouchControls();
     AddTimedRun();
+    AddSettingsAndMusicPill();
 }
 
 }  // namespace gravlin

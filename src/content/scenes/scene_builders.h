@@ -6,6 +6,7 @@ namespace gravlin {
 void AddProcessServices();
 
 void BuildLoadingScene();
+void BuildMainMenuScene();
 void BuildArenaScene();
 
 }  // namespace gravlin

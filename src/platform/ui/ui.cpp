@@ -34,6 +34,19 @@ bool StopsPointer(const UiRect& rect, Vec2 position) {
            std::ranges::any_of(rect.elements, &UiElement::BlocksPointer);
 }
 
+void PaintTree(Painter& painter, const UiRect& rect) {
+    if (!IsVisible(rect)) return;
+    const auto paintElements = [&](void (UiElement::*paint)(Painter&, const Area&)) {
+        for (UiElement* element : rect.elements) {
+            painter.Begin(rect.placed);
+            (element->*paint)(painter, rect.placed.bounds);
+        }
+    };
+    paintElements(&UiElement::Paint);
+    for (const UiRect* child : rect.shownChildren) PaintTree(painter, *child);
+    paintElements(&UiElement::PaintOver);
+}
+
 }  // namespace
 
 void Ui::Update() {
@@ -45,13 +58,8 @@ void Ui::Update() {
 void Ui::Paint(OverlayList& overlay) {
     const double elapsed = Time::RealNow() - std::exchange(Global<Interface>().lastPainted, Time::RealNow());
     Painter painter(overlay, static_cast<float>(elapsed));
-    for (UiRect* rect : UpdateLayout()) {
-        if (!IsVisible(*rect)) continue;
-        for (UiElement* element : rect->elements) {
-            painter.Begin(rect->placed);
-            element->Paint(painter, rect->placed.bounds);
-        }
-    }
+    for (const UiRect* rect : UpdateLayout())
+        if (rect->Object().Get<Canvas>()) PaintTree(painter, *rect);
 }
 
 std::span<UiRect* const> Ui::UpdateLayout() {

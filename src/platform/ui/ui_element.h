@@ -18,6 +18,8 @@ public:
     virtual float ContentWidth() const { return 0; }
     virtual float ContentHeight(float /*width*/) const { return 0; }
     virtual void Paint(Painter& /*painter*/, const Area& /*bounds*/) {}
+    /// After the children.
+    virtual void PaintOver(Painter& /*painter*/, const Area& /*bounds*/) {}
 
     /// Whether pointers stop here instead of reaching what lies behind.
     virtual bool BlocksPointer() const { return false; }

@@ -77,6 +77,7 @@ void GiveFocus(Control& control) {
 }
 
 void MoveFocus(FocusLayer& layer, const Control& from, Vec2 direction) {
+    if (direction.x != 0 && layer.OnSideways.HasListeners()) return layer.OnSideways.Raise(RoundToInt(direction.x));
     Ui::UpdateLayout();
     Control* best = nullptr;
     float shortest = INFINITY;

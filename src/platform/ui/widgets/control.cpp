@@ -41,9 +41,10 @@ void Control::OnPointerClick(const Pointer&) {
     if (interactable) OnSubmit();
 }
 
-void Control::Paint(Painter& painter, const Area& bounds) {
+void Control::PaintOver(Painter& painter, const Area& bounds) {
     const auto* face = Object().Get<Picture>();
-    ShapeStyle wash{.cornerRadius = face ? face->cornerRadius : 0, .slant = face ? face->slant : 0};
+    if (!face) return;
+    ShapeStyle wash{.cornerRadius = face->cornerRadius, .slant = face->slant};
     painter.Ease(hoverBlend, IsHovered());
     wash.color = pressed && hovered ? pressedColor : hoverColor.WithAlpha(hoverColor.a * hoverBlend);
     painter.Fill(bounds, wash);

@@ -6,7 +6,7 @@
 namespace gravlin {
 
 /// A widget that the player operates by pointer, or by keyboard and gamepad while it has the focus.
-/// It shows its state on top of the object's `Picture`, in that picture's shape.
+/// If the object has a `Picture`, the control shows its state over it, in that picture's shape.
 class Control : public PointerTarget {
 public:
     /// Moves the focus here. It counts only inside the front `FocusLayer`.
@@ -20,7 +20,7 @@ public:
     /// An arrow, with +y down. False lets the focus move that way.
     virtual bool OnMove(Vec2 /*direction*/) { return false; }
 
-    void Paint(Painter& painter, const Area& bounds) override;
+    void PaintOver(Painter& painter, const Area& bounds) override;
     float Opacity() const override;
     void OnPointerEnter(const Pointer&) override { hovered = true; }
     void OnPointerExit(const Pointer&) override { hovered = false; }

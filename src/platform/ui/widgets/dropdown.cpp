@@ -86,7 +86,6 @@ void Dropdown::OnDisable() {
 }
 
 void Dropdown::Paint(Painter& painter, const Area& bounds) {
-    Control::Paint(painter, bounds);
     const Area room = bounds.Inset(Rectangle().padding);
     arrow.LayOut("▼", {.size = style.size * 0.6f});
     painter.DrawText(arrow, room, Anchor::Right, chosenColor);

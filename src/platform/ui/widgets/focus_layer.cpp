@@ -36,6 +36,10 @@ FocusLayer* FocusLayer::Front() {
     return front;
 }
 
+bool FocusLayer::IsInFront(const SceneObject& object) {
+    return object.GetAbove<FocusLayer>() == Front();
+}
+
 Control* FocusLayer::Focused() {
     if (CanTakeFocus(focused.Get())) return focused.Get();
     if (CanTakeFocus(first.Get())) return first.Get();

@@ -21,6 +21,8 @@ public:
     /// The controls that can take the focus now, in tree order.
     std::vector<Control*> Candidates() const;
     bool IsListening() const;
+    /// Nothing lies over the layer that the object is in, if it is in one.
+    static bool IsInFront(const SceneObject& object);
 
     Ref<Control> first;
     /// Real seconds after showing in which keys and buttons do nothing: for screens that interrupt driving.
@@ -30,6 +32,8 @@ public:
 
     /// Escape or the gamepad's east button. While anybody listens here, nothing else sees that press.
     Event<> OnCancel;
+    /// Left (-1) or right (+1). While anybody listens here, the focus moves only up and down.
+    Event<int> OnSideways;
 
 protected:
     void OnEnable() override;

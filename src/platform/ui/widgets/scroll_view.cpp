@@ -78,7 +78,7 @@ void ScrollView::OnFrame() {
     if (std::abs(left) < 0.5f) SetPosition(*destination);
 }
 
-void ScrollView::Paint(Painter& painter, const Area& bounds) {
+void ScrollView::PaintOver(Painter& painter, const Area& bounds) {
     const float range = Range();
     // The content may have shrunk since it was scrolled.
     if (Position() > range && !destination) GlideTo(range);

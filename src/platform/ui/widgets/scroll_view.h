@@ -13,6 +13,8 @@ class ScrollView : public PointerTarget {
 public:
     /// How far the content has moved out at the top or the left, canvas units.
     float Position() const;
+    /// The furthest position, as of the last layout.
+    float Range() const;
     void SetPosition(float position);
     /// Glides just far enough to show a rectangle inside the content.
     void Reveal(const UiRect& rect);
@@ -22,7 +24,7 @@ public:
     void OnPointerDrag(const Pointer& pointer) override;
     void OnPointerUp(const Pointer&) override;
     bool OnScroll(Vec2 notches) override;
-    void Paint(Painter& painter, const Area& bounds) override;
+    void PaintOver(Painter& painter, const Area& bounds) override;
 
     Ref<UiRect> content;
     Axis axis = Axis::Vertical;
@@ -38,7 +40,6 @@ protected:
 
 private:
     int Along() const { return axis == Axis::Horizontal ? 0 : 1; }
-    float Range() const;
     void GlideTo(float position);
 
     std::optional<float> destination;

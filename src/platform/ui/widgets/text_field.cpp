@@ -127,7 +127,6 @@ void TextField::OnPointerClick(const Pointer& pointer) {
 }
 
 void TextField::Paint(Painter& painter, const Area& bounds) {
-    Control::Paint(painter, bounds);
     const bool editing = Editing() == this;
     const Area room = bounds.Inset(Rectangle().padding);
     const std::u32string characters = Characters();

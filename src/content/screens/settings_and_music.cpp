@@ -1,0 +1,38 @@
+#include "content/screens/settings_and_music.h"
+
+#include "frontend/music/music_pill_ui.h"
+#include "frontend/settings/settings_menu_manager.h"
+#include "game_state/music/global_soundtrack_manager.h"
+#include "game_state/theme/theme.h"
+#include "platform/scene/scene.h"
+
+namespace gravlin {
+namespace {
+
+using theme::Node;
+
+void AddMusicPill() {
+    const Node pill = theme::Screen("MusicCanvas", 5).Row("MusicPill").Dock(Anchor::Bottom, 28).Gap(16);
+    pill.Pad({12, 10, 32, 10}).Fill(theme::kInk.WithAlpha(0.86f)).Round().Border(theme::kHairline, 1.5f);
+    const Node disc = pill.Box("Disc").Size(52, 52).Gradient(theme::kAccent, theme::kAccentLight).Round();
+    disc.Text("♫", 34).OneLine(Overflow::Spill);
+    const Node texts = pill.Column().Gap(0).Align(Anchor::Left);
+
+    pill.Object().Add<MusicPillUI>([&](MusicPillUI& ui) {
+        ui.background = pill;
+        ui.trackNameText = texts.Text("", 23).Bold().OneLine();
+        ui.artistNameText = texts.Text("", 19).Muted().OneLine();
+        // The music may have changed before this scene was there to hear of it.
+        if (const auto* soundtrack = GlobalSoundtrackManager::Instance())
+            ui.defaultTrackName = soundtrack->GetDisplayNameForCurrentTrack();
+    });
+}
+
+}  // namespace
+
+void AddSettingsAndMusicPill() {
+    Scene::CreateWith<SettingsMenuManager>("SettingsMenuManager");
+    AddMusicPill();
+}
+
+}  // namespace gravlin
