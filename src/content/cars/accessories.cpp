@@ -31,6 +31,7 @@ constexpr Accessory kAccessories[] = {
     {"spoiler", "Wing", "Race Wing", RaceWing},
     {"front_bumper", "Aero", "Splitter", Splitter},
     {"front_bumper", "Guard", "Bull Bar", BullBar},
+    {"front_bumper", "Guard", "Winch", Winch},
     {"front_bumper", "Lamps", "Rally Lamps", RallyLamps, RallyLampLenses},
     {"roof", "Load", "Luggage Rack", LuggageRack},
     {"roof", "Load", "Market Load", MarketLoad},

@@ -124,6 +124,18 @@ void BullBar(MeshBuilder& mesh) {
     mesh.Paint(kSteel).At({0, -0.16f, 0}, {-25, 0, 0}).Box({0.62f, 0.015f, 0.2f});
 }
 
+void Winch(MeshBuilder& mesh) {
+    mesh.Paint(kCharcoal).At({0, -0.02f, 0.03f}).Box({0.9f, 0.12f, 0.28f}, 0.03f);
+    mesh.Paint(kSteel).At({0.16f, 0.11f, 0.07f}, {0, 0, 90}).Cylinder(0.07f, 0.32f);
+    mesh.Paint(kRed).BothSides([&] {
+        mesh.At({0.23f, 0.11f, 0.07f}).Box({0.15f, 0.17f, 0.17f}, 0.035f);
+        mesh.Tube({{0.33f, -0.02f, 0.16f}, {0.34f, -0.1f, 0.21f}, {0.4f, -0.1f, 0.21f}, {0.41f, -0.02f, 0.16f}},
+                  0.013f);
+    });
+    mesh.Paint(kYellow).Tube({{0, 0.1f, 0.15f}, {0, -0.06f, 0.2f}, {0.04f, -0.1f, 0.2f}, {0.07f, -0.05f, 0.2f}},
+                             0.014f);
+}
+
 void RallyLamps(MeshBuilder& mesh) {
     LampBowls(mesh.At({0, 0, 0.03f}), kRallyLampPlaces);
     mesh.At({0, 0.01f, 0}).Box({1, 0.03f, 0.14f});

@@ -11,6 +11,7 @@ void RaceWing(MeshBuilder& mesh);
 
 void Splitter(MeshBuilder& mesh);
 void BullBar(MeshBuilder& mesh);
+void Winch(MeshBuilder& mesh);
 void RallyLamps(MeshBuilder& mesh);
 void RallyLampLenses(MeshBuilder& mesh);
 

@@ -38,7 +38,7 @@ GarageView ViewOf(Vec3 subject, Vec3 eye, float fieldOfView) {
 
 void AddLighting(SceneObject& room) {
     room.Add<Atmosphere>().indoors = AtmosphereSettings::Room{.ambient = {0.5f, 0.5f, 0.58f}};
-    Light& key = room.AddChild("KeyLight", {}, FromEuler(56, 32, 0)).Add<Light>();
+    Light& key = room.AddChild("KeyLight", {}, FromEuler(50, -8, 0)).Add<Light>();
     key.type = LightType::Sun;
     key.color = {1, 0.96f, 0.9f};
     key.intensity = 0.85f;
@@ -54,7 +54,7 @@ void AddLighting(SceneObject& room) {
 }
 
 void AddNeonSign(SceneObject& room) {
-    constexpr Vec2 kHalfSize{2.6f, 0.65f};
+    constexpr Vec2 kHalfSize{2.4f, 0.6f};
     if (Application::IsHeadless()) return;
     Image picture(1024, 256, Color32(theme::kAccentLight.WithAlpha(0)));
     PaintText(picture, "SPIN CITY", {{0, 0}, {1024, 256}}, {.font = Font::Display, .size = 180}, theme::kAccentLight);
@@ -63,7 +63,7 @@ void AddNeonSign(SceneObject& room) {
     const auto board = [&](MeshBuilder& mesh) {
         mesh.Quad({-kHalfSize, 0}, {-kHalfSize.x, kHalfSize.y, 0}, {kHalfSize, 0}, {kHalfSize.x, -kHalfSize.y, 0});
     };
-    kit::Place(room, "NeonSign", "", board, material, {{2.2f, 2.85f, kBackWall - 0.08f}, {}});
+    kit::Place(room, "NeonSign", "", board, material, {{1.45f, 2.8f, kBackWall - 0.08f}, {}});
 }
 
 }  // namespace

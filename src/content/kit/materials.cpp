@@ -35,7 +35,7 @@ std::shared_ptr<Material> Gloss() {
 }
 
 std::shared_ptr<Material> Metal() {
-    return Shared({.name = "Metal", .gloss = 0.8f, .metallic = 0.55f});
+    return Shared({.name = "Metal", .gloss = 0.8f, .metallic = 0.8f});
 }
 
 std::shared_ptr<Material> Glow() {
