@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string_view>
 
 namespace gravlin::TavrimoLocal {
 
@@ -24,5 +25,11 @@ inline constexpr std::array<HouseAd, 6> kHouseAds{{
     {"kopje-panel", "KOPJE PANEL", "Met the wall? Meet us on Monday.", 0x0C7C59, 0xB8F25C, 0xFFFFFF},
     {"gravlin-radio", "GRAVLIN RADIO", "Louder than your engine", 0x0B3C8C, 0x29D3FF, 0xFFFFFF, true},
 }};
+
+inline const HouseAd* FindHouseAd(std::string_view id) {
+    for (const HouseAd& ad : kHouseAds)
+        if (ad.id == id) return &ad;
+    return nullptr;
+}
 
 }  // namespace gravlin::TavrimoLocal

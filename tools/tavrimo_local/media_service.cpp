@@ -35,8 +35,7 @@ TavrimoAds::TavrimoAdCandidate Offer(const HouseAd& ad, const std::string& origi
 }
 
 const HouseAd& AdNamed(const std::string& id) {
-    for (const HouseAd& ad : kHouseAds)
-        if (ad.id == id) return ad;
+    if (const HouseAd* ad = FindHouseAd(id)) return *ad;
     throw Refusal{404, "AD_NOT_FOUND", "There is no such ad."};
 }
 

@@ -2,7 +2,13 @@
 
 #include "game_state/preference_keys.h"
 #include "platform/audio/audio_source.h"
+#include "platform/core/log.h"
+#include "platform/net/downloads.h"
+#include "platform/net/network_interfaces.h"
+#include "platform/net/url.h"
 #include "platform/storage/preferences.h"
+#include "platform_client/bridge/tavrimo_game_bridge.h"
+#include "platform_client/deployment_settings.h"
 
 namespace gravlin {
 namespace {
@@ -10,6 +16,9 @@ namespace {
 constexpr const char* kStationName = "Gravlin Radio";
 
 }  // namespace
+
+GlobalSoundtrackManager::GlobalSoundtrackManager()
+    : tavrimoSoundsBaseUrl(DeploymentSettings::Current().platformBaseUrl + "/api/sounds/stream/") {}
 
 void GlobalSoundtrackManager::PlayMainMenuMusic() {
     StopAllRoutines();
@@ -19,7 +28,28 @@ void GlobalSoundtrackManager::PlayMainMenuMusic() {
 void GlobalSoundtrackManager::PlayGameplayMusic(std::string eventId) {
     currentEventId = std::move(eventId);
     StopAllRoutines();
-    SwitchToClip(defaultGameplayTheme, true);
+    if (enableTavrimoSounds && NetworkInterfaces::CanReach(TrackUrl())) {
+        StartRoutine(StreamTrack(TrackUrl()));
+    } else {
+        SwitchToClip(defaultGameplayTheme, true);
+    }
+}
+
+std::string GlobalSoundtrackManager::TrackUrl() const {
+    if (const auto* bridge = TavrimoIntegration::TavrimoGameBridge::Instance())
+        if (const std::optional<std::string> url = bridge->TryGetGameplayTrackUrl(currentEventId)) return *url;
+    return tavrimoSoundsBaseUrl + (currentEventId.empty() ? "random" : Url::Escape(currentEventId));
+}
+
+Routine GlobalSoundtrackManager::StreamTrack(std::string url) {
+    const auto clip = co_await Http::DownloadMp3(url, EventTitle());
+    if (clip) {
+        SwitchToClip(*clip, true);
+        Log::Info("[Tavrimo Sounds] Streaming track for event: {}", currentEventId);
+    } else {
+        Log::Info("[Tavrimo Sounds] Stream unavailable, falling back to built-in track.");
+        SwitchToClip(defaultGameplayTheme, true);
+    }
 }
 
 void GlobalSoundtrackManager::SwitchToClip(std::shared_ptr<const AudioClip> clip, bool loop) {
@@ -32,7 +62,10 @@ void GlobalSoundtrackManager::SwitchToClip(std::shared_ptr<const AudioClip> clip
 }
 
 std::string GlobalSoundtrackManager::GetDisplayNameForCurrentTrack() const {
-    if (musicSource && musicSource->clip) return musicSource->clip->name;
+    return musicSource && musicSource->clip ? musicSource->clip->name : EventTitle();
+}
+
+std::string GlobalSoundtrackManager::EventTitle() const {
     const std::string eventName = Preferences::GetText(keys::kActiveEventName, currentEventId);
     return eventName.empty() ? "Main Theme" : eventName;
 }

@@ -10,11 +10,16 @@ class AudioSource;
 /// The one music player: the menu theme, and for a run the event's streamed track or else the built-in theme.
 class GlobalSoundtrackManager : public Component, public Singleton<GlobalSoundtrackManager> {
 public:
+    GlobalSoundtrackManager();
+
     Ref<AudioSource> musicSource;
     std::shared_ptr<const AudioClip> mainMenuTheme;
     std::shared_ptr<const AudioClip> defaultGameplayTheme;
+    std::string tavrimoSoundsBaseUrl;  ///< an event id follows it
+    bool enableTavrimoSounds = true;
 
     void PlayMainMenuMusic();
+    /// What is playing goes on until the stream has arrived or failed.
     void PlayGameplayMusic(std::string eventId);
     /// The clip that is playing already plays on, unannounced.
     void SwitchToClip(std::shared_ptr<const AudioClip> clip, bool loop);
@@ -25,6 +30,10 @@ public:
 private:
     void OnCreate() override { ClaimPersistentInstance(); }
     void OnStart() override { PlayMainMenuMusic(); }
+
+    std::string TrackUrl() const;
+    std::string EventTitle() const;
+    Routine StreamTrack(std::string url);
 
     std::string currentEventId;
 };

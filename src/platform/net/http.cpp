@@ -4,6 +4,7 @@
 
 #include "platform/core/global.h"
 #include "platform/net/http_worker.h"
+#include "platform/scene/background_work.h"
 
 namespace gravlin {
 namespace {
@@ -58,7 +59,7 @@ HttpCall::~HttpCall() {
 }
 
 bool HttpCall::IsDone() const {
-    return transfer->response.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    return IsReady(transfer->response);
 }
 
 HttpResponse HttpCall::TakeResponse() {

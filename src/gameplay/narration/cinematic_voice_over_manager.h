@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+#include "platform/scene/component.h"
+
+namespace gravlin {
+
+class AudioSource;
+
+/// Plays an event's spoken introduction from the platform. Without it the run simply starts in silence.
+class CinematicVoiceOverManager : public Component {
+public:
+    CinematicVoiceOverManager();
+
+    Ref<AudioSource> cinematicVoiceAudioSource;
+    std::string audioUrlForSounds;  ///< an event id and ".mp3" follow it
+
+    /// Calls do not cancel each other: the intro that arrives last is the one left playing.
+    void PlayEventVoiceOver(const std::string& eventId) { StartRoutine(StreamVoiceOverAudio(eventId)); }
+
+private:
+    Routine StreamVoiceOverAudio(std::string eventId);
+};
+
+}  // namespace gravlin
