@@ -8,6 +8,7 @@
 #include "platform/render/mesh_renderer.h"
 #include "platform/storage/files.h"
 #include "support/engine_test.h"
+#include "vehicles/audio/vehicle_audio_controller.h"
 #include "vehicles/profiles/vehicle_customizer.h"
 #include "vehicles/profiles/vehicle_profile_registry.h"
 
@@ -26,7 +27,9 @@ TEST_F(CarsTest, EveryCarIsCompleteAndItsBodyFitsItsChassis) {
         EXPECT_EQ(profile->name, VehicleProfileRegistry::CanonicalProfileNames[index++]);
         EXPECT_GE(profile->availableSkins.size(), 6u);
         EXPECT_TRUE(profile->audioProfile);
-        EXPECT_FALSE(Scene::Instantiate(profile->gameplayPrefab).IsActive());
+        const SceneObject& drivable = Scene::Instantiate(profile->gameplayPrefab);
+        EXPECT_FALSE(drivable.IsActive());
+        EXPECT_EQ(drivable.Get<VehicleAudioController>()->audioProfile, profile->audioProfile);
 
         SceneObject& display = Scene::Instantiate(profile->displayPrefab);
         Bounds body;
@@ -40,9 +43,8 @@ TEST_F(CarsTest, EveryCarIsCompleteAndItsBodyFitsItsChassis) {
         for (const AccessorySlotDefinition& slot : profile->accessories) {
             int choices = 0;
             for (const auto& accessory : VehicleCustomization::AccessoriesFor(profile->name)) {
-                const auto& tags = slot.allowedAccessoryTags;
-                if (accessory->slotName != slot.slotName) continue;
-                choices += tags.empty() || std::ranges::count(tags, accessory->accessoryTag) > 0;
+                if (!Fits(*accessory, slot)) continue;
+                ++choices;
                 display.Get<VehicleCustomizer>()->ApplyAccessory(slot.slotName, accessory);
             }
             EXPECT_GE(choices, 3) << slot.slotName;

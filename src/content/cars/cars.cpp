@@ -7,6 +7,7 @@
 #include "platform/core/log.h"
 #include "platform/os/paths.h"
 #include "platform/scene/resources.h"
+#include "vehicles/audio/vehicle_audio_controller.h"
 #include "vehicles/audio/vehicle_audio_profile.h"
 #include "vehicles/profiles/vehicle_customizer.h"
 #include "vehicles/profiles/vehicle_profile_registry.h"
@@ -48,6 +49,7 @@ auto Dress(SceneObject& car, const CarRecord& record, const Profile& profile) {
 void BuildDrivable(SceneObject& car, const CarRecord& record, const Profile& profile) {
     const auto wheels = Dress(car, record, profile);
     AddChassis(car, record.chassis).allWheelsMeshes = {wheels.begin(), wheels.end()};
+    if (profile->audioProfile) car.Add<VehicleAudioController>().audioProfile = profile->audioProfile;
     // The controller must not be created until the profile's tuning is on it.
     car.SetActive(false);
 }

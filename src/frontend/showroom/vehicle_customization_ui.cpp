@@ -30,12 +30,6 @@ Picture* SampleOf(const SceneObject& button) {
     return sample ? sample->Get<Picture>() : nullptr;
 }
 
-bool Fits(const AccessorySO& accessory, const AccessorySlotDefinition& slot) {
-    const auto isItsTag = [&](const std::string& tag) { return EqualsIgnoreCase(tag, accessory.accessoryTag); };
-    return EqualsIgnoreCase(accessory.slotName, slot.slotName) &&
-           (slot.allowedAccessoryTags.empty() || std::ranges::any_of(slot.allowedAccessoryTags, isItsTag));
-}
-
 }  // namespace
 
 void VehicleCustomizationUI::OnStart() {

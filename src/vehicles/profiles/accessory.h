@@ -29,6 +29,8 @@ struct AccessorySlotDefinition {
     std::vector<std::string> allowedAccessoryTags{};  ///< empty: any
 };
 
+/// Slot names and tags are compared ignoring case.
+bool Fits(const AccessorySO& accessory, const AccessorySlotDefinition& slot);
 /// The vehicle's own accessories and then the shared ones, each once.
 std::vector<std::shared_ptr<AccessorySO>> AccessoriesFor(const std::string& profileName);
 

@@ -4,6 +4,7 @@
 #include "content/cars/cars.h"
 #include "content/kit/kit.h"
 #include "content/scenes/scene_builders.h"
+#include "platform/audio/audio_source.h"
 #include "platform/physics/collider.h"
 #include "platform/render/camera.h"
 #include "platform/render/light.h"
@@ -11,6 +12,7 @@
 #include "platform/storage/preferences.h"
 #include "platform/ui/text/text_image.h"
 #include "playtest/harness/playtest.h"
+#include "vehicles/audio/vehicle_audio_controller.h"
 #include "vehicles/profiles/vehicle_customizer.h"
 #include "vehicles/spawning/vehicle_spawn_manager.h"
 #include "vehicles/spawning/vehicle_spawn_point.h"
@@ -75,6 +77,8 @@ void DriveAndStop(Playtest& game, VehicleController& car) {
     game.RunFor(0.5);
     game.hands.Hold(Key::W);
     Expect(game.RunUntil([&] { return car.currentSpeed > 20; }, 6), car.Object().name + " to pull away");
+    const AudioSource& engine = *car.Object().Get<VehicleAudioController>()->drivingSource;
+    Expect(engine.IsPlaying() && engine.volume > 0, car.Object().name + " to be heard");
     game.hands.Hold(Key::W, false);
     game.hands.Hold(Key::Space);
     Expect(game.RunUntil([&] { return car.currentSpeed < 1; }, 6), car.Object().name + " to stop");
@@ -91,11 +95,7 @@ void Customise(VehicleCustomizer& customizer, size_t variety) {
     customizer.ApplySkin(profile.availableSkins[1]);
     for (const AccessorySlotDefinition& slot : profile.accessories) {
         auto choices = VehicleCustomization::AccessoriesFor(profile.name);
-        std::erase_if(choices, [&](const auto& accessory) {
-            const auto& tags = slot.allowedAccessoryTags;
-            return accessory->slotName != slot.slotName ||
-                   (!tags.empty() && !std::ranges::count(tags, accessory->accessoryTag));
-        });
+        std::erase_if(choices, [&](const auto& accessory) { return !Fits(*accessory, slot); });
         customizer.ApplyAccessory(slot.slotName, choices[variety % choices.size()]);
     }
 }
