@@ -1,3 +1,5 @@
+#include "content/arena/arena.h"
+#include "content/arena/arena_plan.h"
 #include "content/scenes/cinematic_cameras.h"
 #include "content/scenes/player_cameras.h"
 #include "content/scenes/scene_builders.h"
@@ -5,14 +7,15 @@
 #include "content/screens/settings_and_music.h"
 #include "content/screens/touch_controls.h"
 #include "content/town/town.h"
+#include "game_state/quilmar_event_flyer.h"
 #include "platform/application.h"
-#include "platform/storage/preferences.h"
 
 namespace gravlin {
 
 void BuildArenaScene() {
     AddProcessServices();
-    if (Preferences::GetText("ActiveEvent_ID") == "shumba_street_gp") BuildTown();
+    BuildArena();
+    if (arena::IsStreetEvent(ActiveEvent::Id())) BuildTown();
     if (Application::IsHeadless()) return;
 
     AddChaseCamera(1);

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/scene/scene_object.h"
+
+/// What `BuildArena` is made of.
+namespace gravlin::arena {
+
+/// The floor that cars drive on, and the tyre walls that keep them on it.
+void AddEnclosure(SceneObject& arena, bool gatesOpen);
+/// The event's tarmac and obstacles.
+void AddEventDressing(SceneObject& arena);
+/// The sun, its clock and the floodlights.
+void AddLighting(SceneObject& arena);
+void AddLandscape(SceneObject& arena);
+
+}  // namespace gravlin::arena

@@ -1,0 +1,88 @@
+#include "content/arena/arena_pieces.h"
+#include "content/arena/arena_plan.h"
+#include "content/kit/kit.h"
+#include "platform/physics/collider.h"
+
+namespace gravlin::arena {
+namespace {
+
+constexpr float kSegmentLength = 4;  ///< short, because a near miss is measured to a segment's origin
+constexpr float kTyresPerSegment = 4;
+constexpr float kStackHeight = 1.05f;
+/// Far taller and thicker than the tyres, so that nothing is thrown over or driven through.
+constexpr Vec3 kWallColliderSize{kSegmentLength + 0.4f, 12, 2};
+
+/// White takes the renderer's tint; rubber is too dark to show it.
+void TyreSegment(MeshBuilder& mesh) {
+    for (float i = 0.5f; i < kTyresPerSegment; ++i) {
+        mesh.At({i - kSegmentLength / 2, 0, -0.5f}, {}, {1.35f, 1.4f, 1.35f});
+        kit::TyreStack(mesh, 3, kWhite);
+    }
+}
+
+void FarTyreSegment(MeshBuilder& mesh) {
+    const Color bands[] = {kWhite, palette::kRubber, kWhite};
+    const float band = kStackHeight / std::size(bands);
+    for (size_t i = 0; i < std::size(bands); ++i) {
+        const float x = kSegmentLength / 2, low = band * i, high = low + band;
+        mesh.Paint(bands[i]).Quad({x, low, 0}, {x, high, 0}, {-x, high, 0}, {-x, low, 0});
+    }
+    mesh.Paint(palette::kSteel).At({0, kStackHeight / 2, -0.52f}).Box({kSegmentLength, kStackHeight, 1});
+}
+
+void AddWallSegment(SceneObject& walls, Pose pose) {
+    const Color tint = walls.Children().size() % 2 == 0 ? palette::kRed : palette::kChalk;
+    SceneObject& segment = walls.AddChild("TyreWall", pose.position, pose.rotation);
+    segment.SetTag("Wall");
+    segment.Add<BoxCollider>([](BoxCollider& box) {
+        box.size = kWallColliderSize;
+        box.center = {0, kWallColliderSize.y / 2 - 1, -kWallColliderSize.z / 2};
+        box.friction = 0.05f;
+    });
+    if (MeshRenderer* tyres = kit::Show(segment, "Arena/TyreWall", TyreSegment)) {
+        tyres->tint = tint;
+        tyres->farMesh = kit::SharedMesh("Arena/TyreWallFar", FarTyreSegment);
+        tyres->farDistance = 50;
+    }
+}
+
+/// The lane from the pitch out through the east gate, turned by `side`.
+void AddGateLane(SceneObject& walls, Quat side, bool open) {
+    const auto add = [&](Vec3 position, float yaw) { AddWallSegment(walls, {side * position, side * Yaw(yaw)}); };
+    const float half = kSegmentLength / 2;
+    for (float x = kPitchHalfSize.x + half + 0.5f; x < kGroundsHalfSize.x; x += kSegmentLength) {
+        add({x, 0, kGateHalfWidth}, 180);
+        add({x, 0, -kGateHalfWidth}, 0);
+    }
+    if (open) return;
+    for (float z = half - kGateHalfWidth; z < kGateHalfWidth; z += kSegmentLength) add({kPitchHalfSize.x, 0, z}, -90);
+}
+
+void AddSlab(SceneObject& arena, std::string name, Vec3 centre, Vec3 size) {
+    arena.AddChild(std::move(name), centre).Add<BoxCollider>([&](BoxCollider& box) { box.size = size; });
+}
+
+/// Keeps the town's traffic out from under the stands.
+void AddOuterWalls(SceneObject& arena) {
+    const Vec2 half = kGroundsHalfSize;
+    const float wing = half.y - kGateHalfWidth - 1;
+    for (const float side : {-1.0f, 1.0f}) {
+        AddSlab(arena, "OuterWall", {0, 3, side * (half.y - 1)}, {2 * half.x, 8, 2});
+        for (const float end : {-1.0f, 1.0f}) {
+            AddSlab(arena, "OuterWall", {side * (half.x - 1), 3, end * (half.y - wing / 2)}, {2, 8, wing});
+        }
+    }
+}
+
+}  // namespace
+
+void AddEnclosure(SceneObject& arena, bool gatesOpen) {
+    AddSlab(arena, "Floor", {0, -2, 0}, {2 * kGroundsHalfSize.x, 4, 2 * kGroundsHalfSize.y});
+    AddOuterWalls(arena);
+    SceneObject& walls = arena.AddChild("TyreWalls");
+    for (const Pose& pose : AlongEdge(kSegmentLength)) AddWallSegment(walls, pose);
+    AddGateLane(walls, Yaw(0), gatesOpen);
+    AddGateLane(walls, Yaw(180), gatesOpen);
+}
+
+}  // namespace gravlin::arena
