@@ -18,13 +18,13 @@ struct Palette {
 // clang-format off
 const Palette kPalettes[] = {
     {-0.24f, {.03f, .05f, .13f}, {.11f, .14f, .26f}, {.14f, .15f, .28f}, {.18f, .21f, .33f}, {.07f, .09f, .17f},
-             {0, 0, 0},            {.055f, .072f, .135f}},
+             {0, 0, 0},            {.07f, .088f, .155f}},
     {-0.08f, {.11f, .15f, .36f}, {.40f, .33f, .50f}, {.92f, .48f, .32f}, {.80f, .44f, .44f}, {.22f, .20f, .36f},
-             {0, 0, 0},            {.13f, .13f, .22f}},
+             {0, 0, 0},            {.17f, .16f, .26f}},
     {0.03f,  {.22f, .32f, .60f}, {.85f, .63f, .60f}, {1.0f, .66f, .32f}, {1.0f, .68f, .48f}, {.50f, .39f, .52f},
-             {1.7f, .72f, .28f},   {.25f, .24f, .34f}},
+             {1.7f, .72f, .28f},   {.31f, .29f, .39f}},
     {0.22f,  {.23f, .46f, .81f}, {.88f, .81f, .75f}, {1.0f, .86f, .62f}, {1.0f, .91f, .78f}, {.66f, .64f, .72f},
-             {1.85f, 1.32f, .78f}, {.29f, .33f, .44f}},
+             {1.85f, 1.32f, .78f}, {.33f, .36f, .46f}},
     {0.55f,  {.19f, .47f, .88f}, {.75f, .86f, .95f}, {.88f, .92f, .95f}, {1.0f, .99f, .97f}, {.73f, .79f, .89f},
              {1.25f, 1.12f, .90f}, {.31f, .38f, .52f}},
 };
@@ -33,9 +33,9 @@ const Palette kPalettes[] = {
 const Vec3 kMoonlight{.075f, .10f, .17f};
 const Vec3 kMoonDirection = glm::normalize(Vec3(-0.45f, 0.55f, 0.7f));
 /// A lower sun would leave flat ground unlit and throw shadows longer than the shadow map.
-constexpr float kLowestKeyHeight = 0.24f;
-/// The eye adapts: a sun at a tenth of its strength still looks half as bright.
-constexpr float kAdaptation = 0.3f;
+constexpr float kLowestKeyHeight = 0.3f;
+/// The eye adapts: a sun at a tenth of its strength still looks two thirds as bright.
+constexpr float kAdaptation = 0.18f;
 constexpr float kGroundBounce = 0.42f;
 
 Palette PaletteAt(float sunHeight) {
