@@ -36,7 +36,8 @@ protected:
         square.uvs = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
         square.indices = {0, 1, 2, 0, 2, 3};
         const Vec3 scale(halfSide, 1, halfSide);
-        const Mesh::Placed layers[] = {{&square, ComposeMatrix({}, {}, scale)}, {&square, ComposeMatrix(kUp * -0.5f, {}, scale)}};
+        const Mesh::Placed layers[] = {{&square, ComposeMatrix({}, {}, scale)},
+                                       {&square, ComposeMatrix(kUp * -0.5f, {}, scale)}};
         MeshRenderer& renderer = Scene::Create("Slab", position).Add<MeshRenderer>();
         renderer.mesh = std::make_shared<Mesh>(Mesh::Combine(layers));
         renderer.materials = {MakeMaterial(material)};

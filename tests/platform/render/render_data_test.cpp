@@ -91,8 +91,10 @@ TEST_F(RenderDataTest, TheNearestLampsShineAndTheLastFadesAsTheNextGainsOnIt) {
 
 TEST_F(RenderDataTest, AnAnimatorCrossFadesAndKeepsItsPlaceWhenItsSpeedChanges) {
     Animator& animator = Scene::CreateWith<Animator>("Figure");
-    animator.states = std::make_shared<std::vector<AnimationState>>(std::vector<AnimationState>{
-        {"Idle", 1, {}}, {"Wave", 10, [](float phase) { return AnimationPose{{1, phase, 0, 0}}; }}});
+    animator.states = std::make_shared<std::vector<AnimationState>>(
+        std::vector<AnimationState>{{"Idle", 1, {}}, {"Wave", 10, [](float phase) {
+                                                          return AnimationPose{{1, phase, 0, 0}};
+                                                      }}});
     animator.CrossFade("Wave", 2);
     animator.CrossFade("Unknown", 0);
     RunFor(1);
