@@ -1,5 +1,6 @@
 #include "content/town/town.h"
 
+#include "content/town/models/town_models.h"
 #include "content/town/town_parts.h"
 #include "platform/application.h"
 #include "platform/scene/scene.h"
@@ -22,6 +23,9 @@ void TuneVisibility(town::roads::MorvendaWorldChunkManager& grid, const std::vec
 void RegisterTown() {
     town::RegisterSurfaces();
     town::RegisterProfiles();
+    town::RegisterPlants();
+    town::RegisterStreetFurniture();
+    town::RegisterLandmarks();
 }
 
 Township* BuildTown() {
@@ -34,8 +38,17 @@ Township* BuildTown() {
     Township& township = loader.World()->Add<Township>();
     town::Town town{*loader.World(), township.plan};
     town::LayStreets(town, *manifest);
+    town::RaiseMappedBuildings(town);
+    town::LayFields(town);
+    town::BuildNeighbourhoods(town);
     alwaysOn.push_back(&town::LayOpenGround(town));
-    if (!Application::IsHeadless()) town::MarkStreets(town);
+    for (SceneObject* prop : town.world.Children())
+        if (prop->name.starts_with("granite_hill")) alwaysOn.push_back(prop);
+    if (!Application::IsHeadless()) {
+        town::MarkStreets(town);
+        town::WearStreets(town);
+        town::GrowVerges(town);
+    }
     TuneVisibility(*town.world.GetBelow<town::roads::MorvendaWorldChunkManager>(), alwaysOn);
     return &township;
 }

@@ -26,7 +26,8 @@ struct Road {
 struct Town {
     SceneObject& world;
     StreetPlan& plan;
-    std::vector<Road> roads;  ///< one for each of the plan's streets
+    std::vector<Road> roads;          ///< one for each of the plan's streets
+    std::vector<Bounds> takenGround;  ///< by fields and mapped buildings
 };
 
 void RegisterSurfaces();
@@ -34,9 +35,16 @@ void RegisterProfiles();
 
 /// Adds the map export's roads to the manifest's, surveys them into the plan and joins them with junctions.
 void LayStreets(Town& town, const Morvenda::WorldManifest::WorldManifestDto& manifest);
-void MarkStreets(const Town& town);
+void RaiseMappedBuildings(Town& town);
+void LayFields(Town& town);
+void BuildNeighbourhoods(const Town& town);
 /// The open ground out to the horizon and the wall round the town. Returns what must never be switched off.
 SceneObject& LayOpenGround(const Town& town);
+
+/// These three are only to look at.
+void MarkStreets(const Town& town);
+void WearStreets(const Town& town);
+void GrowVerges(const Town& town);
 
 /// The splat weights of the open ground at a point.
 Color GroundCoverAt(Vec3 point);
