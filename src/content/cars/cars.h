@@ -6,8 +6,6 @@ namespace gravlin {
 
 struct CarRecord;
 
-inline constexpr int kGushesheIndex = 14;
-
 /// Makes the sixteen profiles and the accessories known as resources. A car's files are read on its first use.
 void RegisterCars();
 /// By vehicle index. A car whose files are damaged is logged and leaves an empty entry, so the others keep their index.

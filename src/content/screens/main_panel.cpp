@@ -2,6 +2,7 @@
 #include "frontend/menu/main_menu_manager.h"
 #include "gameplay/progression/drift_king_progression_manager.h"
 #include "platform/core/text.h"
+#include "platform/scene/scene.h"
 
 namespace gravlin {
 namespace {
@@ -33,7 +34,7 @@ void AddModeChoice(Node column, MainMenuManager& menu) {
 }
 
 void AddRankCard(Node page) {
-    const auto* progression = DriftKingProgressionManager::Instance();
+    const auto* progression = Scene::Find<DriftKingProgressionManager>();
     if (!progression) return;
     const int score = progression->LifetimeScore();
     const Node card = page.Plate("RankCard").Pin(Anchor::TopRight, {-100, 20}).Width(440).Pad(26, 18).Gap(8);

@@ -16,9 +16,6 @@ class VehicleCustomizer;
 /// The showroom: a carousel of the vehicles with one on show, from which player 1 and then player 2 choose.
 class VehicleSelectionManager : public Component {
 public:
-    /// Earned by skill instead of by score, and lent for the prologue.
-    static constexpr int kGushesheIndex = 14;
-
     VehicleProfileList vehicleProfiles;  ///< in the order of the vehicle index
     Ref<Label> vehicleNameText;
     Ref<Label> unlockText;

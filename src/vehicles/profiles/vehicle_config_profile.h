@@ -43,4 +43,7 @@ using VehicleProfileList = std::vector<std::shared_ptr<VehicleConfigProfileSO>>;
 namespace gravlin {
 using VehicleCustomization::VehicleConfigProfileSO;
 using VehicleCustomization::VehicleProfileList;
+
+/// The vehicle that is earned by skill instead of by score, and lent for the prologue.
+inline constexpr int kGushesheIndex = 14;
 }  // namespace gravlin

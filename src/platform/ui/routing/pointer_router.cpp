@@ -66,12 +66,12 @@ void PointerRouter::Handle(const TouchEvent& touch) {
 void PointerRouter::Handle(const MouseButtonEvent& button) {
     if (button.button != MouseButton::Left) return;
     Track& track = TrackOf(Pointer::kMouseId);
-    // The screen may have changed under a resting mouse.
-    Hover(track, Input::IsCursorLocked() ? nullptr : TargetAt(track.pointer.position));
-    if (button.down)
-        Press(track);
-    else
-        Release(track, true);
+    // The screen may have changed under the resting mouse, and a click may change it again.
+    const auto lookAgain = [&] { Hover(track, Input::IsCursorLocked() ? nullptr : TargetAt(track.pointer.position)); };
+    lookAgain();
+    if (button.down) return Press(track);
+    Release(track, true);
+    lookAgain();
 }
 
 void PointerRouter::Handle(const ScrollEvent& scroll) {

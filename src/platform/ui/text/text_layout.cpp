@@ -13,6 +13,7 @@ constexpr float kWidthTolerance = 0.05f;
 /// Shrunk text takes its size from a short ladder, which keeps the glyph atlas small.
 constexpr float kShrinkStep = 0.94f;
 constexpr float kSmallestShrink = 0.5f;
+constexpr float kExtraDisplayBlank = 0.08f;  ///< ems
 
 bool IsInvisible(char32_t character) {
     const bool control = character < U' ' || character == 0x7F;
@@ -47,6 +48,8 @@ std::vector<PlacedGlyph> Shape(std::span<const StyledCharacter> characters, cons
         if (mayKern && !inCell) pen += Fonts::Kerning(glyphs.back().glyph, glyph) * styled.size;
         glyphs.push_back({glyph, pen + margin, advance + margin, styled.size, styled.color, styled.character == U' '});
         pen += advance + 2 * margin + style.letterSpacing * styled.size;
+        // The display faces' own blank is too narrow to part words at the size of a caption.
+        if (styled.character == U' ' && font >= Font::Black) pen += kExtraDisplayBlank * styled.size;
         mayKern = !inCell;
     }
     return glyphs;
