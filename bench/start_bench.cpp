@@ -21,7 +21,8 @@ double ResidentMebibytes() {
 
 /// A whole process on a fresh profile, from its start past the first menu frame to its end.
 void StartMenu(benchmark::State& state) {
-    const Command command{.arguments = {Paths::Program() / "gravlin-playtest", "menu-start"}, .outputFile = "/dev/null"};
+    const Command command{.arguments = {Paths::Program() / "gravlin-playtest", "menu-start"},
+                          .outputFile = "/dev/null"};
     for (auto _ : state) {
         if (ChildProcess(command).Wait() != 0) return state.SkipWithError("the menu did not open");
     }

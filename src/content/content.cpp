@@ -1,6 +1,7 @@
 #include "content/content.h"
 
 #include "content/cars/cars.h"
+#include "content/events/event_flyers.h"
 #include "content/scenes/scene_builders.h"
 #include "content/sounds/sounds.h"
 #include "content/town/town.h"
@@ -12,6 +13,7 @@ namespace gravlin {
 void RegisterContent() {
     RegisterEngineSounds();
     RegisterCars();
+    RegisterEventFlyers();
     RegisterTown();
     Scenes::Register({kMainMenuScene, BuildMainMenuScene});
     Scenes::Register({kLoadingScene, BuildLoadingScene});

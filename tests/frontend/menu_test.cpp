@@ -16,6 +16,7 @@
 #include "platform/scene/scenes.h"
 #include "platform/scene/time.h"
 #include "platform/storage/preferences.h"
+#include "platform/ui/label.h"
 #include "platform/ui/picture.h"
 #include "platform/ui/widgets/scroll_view.h"
 #include "support/engine_test.h"
@@ -171,7 +172,7 @@ TEST_F(Menu, ChoicesOfPaintAndAccessoriesAreSavedAndSwatchesKeepTheirColours) {
     auto& panel = *Scene::Find<VehicleCustomizationUI>();
     const std::string slot = Showroom().GetCurrentAccessorySlots().front().slotName;
     panel.ShowAccessoriesPanel(slot);
-    hands.Click("Accessory");
+    hands.Click("Accessory_0");
     EXPECT_NE(Showroom().GetSelectedAccessoryForCurrentVehicle(slot), "");
     hands.Click("NONE");
     EXPECT_EQ(Showroom().GetSelectedAccessoryForCurrentVehicle(slot), "");

@@ -1,11 +1,10 @@
+#include "content/events/event_flyers.h"
 #include "content/screens/menu_screens.h"
 #include "frontend/events/event_flyer_display_item.h"
 #include "frontend/events/event_selection_grid.h"
 #include "frontend/menu/main_menu_manager.h"
-#include "game_state/quilmar_event_flyer.h"
 #include "gameplay/progression/drift_king_progression_manager.h"
 #include "platform/core/text.h"
-#include "platform/scene/resources.h"
 #include "platform/ui/widgets/scroll_view.h"
 
 namespace gravlin {
@@ -82,8 +81,7 @@ void AddFlyerPanel(Node screen, MainMenuManager& menu) {
         grid.flyerUIInstancePrefab = {"Flyer", BuildFlyerCard};
         grid.mainManager = menu;
         grid.scrollRect = window;
-        for (const auto& flyer : Resources::LoadAll<QuilmarEventFlyer>("Events"))
-            grid.nativeFlyersList.push_back(flyer);
+        grid.nativeFlyersList = AllEventFlyers();
     });
     menu.eventFlyerSelectionPanel = page;
 }

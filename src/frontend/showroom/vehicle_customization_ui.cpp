@@ -155,6 +155,7 @@ void VehicleCustomizationUI::RefreshAccessories(const std::string& slotName) {
     const auto addChoice = [this](int index, const std::string& caption) -> SceneObject& {
         SceneObject& button =
             AddButton(accessoryButtonPrefab, *accessoryButtonContainer, [this, index] { SelectAccessory(index); });
+        button.name = index < 0 ? "Accessory_None" : fmt::format("Accessory_{}", index);
         SetCaption(&button, caption);
         return button;
     };
