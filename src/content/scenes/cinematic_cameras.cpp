@@ -1,5 +1,6 @@
 #include "content/scenes/cinematic_cameras.h"
 
+#include "content/arena/arena_plan.h"
 #include "gameplay/cinematics/camera_director.h"
 #include "gameplay/cinematics/clip_recorder.h"
 #include "platform/render/camera.h"
@@ -37,8 +38,8 @@ void AddCinematicCameras() {
     CinematicCamera& hood = AddCamera(CinematicMode::Hood, 68);
     hood.hoodSmoothTime = 0.01f;
     hood.fitsOffsetsToTarget = true;
-    AddCamera(CinematicMode::Crowd, 40, {-30, 9, 66}).framedHeight = 22;
-    AddCamera(CinematicMode::Judge, 40, {10, 5, -66}).framedHeight = 11;
+    AddCamera(CinematicMode::Crowd, 40, arena::CrowdCameraPoses().front().position).framedHeight = 22;
+    AddCamera(CinematicMode::Judge, 40, arena::JudgeCameraPose().position).framedHeight = 11;
     AddCamera(CinematicMode::Helicopter, 50).helicopterOrbitRadius = 24;
     AddCamera(CinematicMode::Free, 60).freeCamLookSensitivity = 0.15f;
 }

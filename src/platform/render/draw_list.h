@@ -39,6 +39,7 @@ public:
         Frustum frustum{};
         std::optional<Frustum> shadowFrustum{};
         float smallestSize = 0;  ///< a thing whose size over its distance is less than this is not drawn
+        float detailDistance = 1;  ///< scales every renderer's maxDistance and farDistance
     };
 
     struct Sight {
@@ -66,6 +67,7 @@ public:
     };
 
     void Begin(const View& newView);
+    float DetailDistance() const { return view.detailDistance; }
     Sight Look(const Bounds& bounds, bool castsShadow, bool receivesShadow) const;
     void Add(const Item& item);
     void Add(const Puff& puff);

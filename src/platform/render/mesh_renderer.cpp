@@ -5,7 +5,6 @@
 #include "platform/render/animator.h"
 #include "platform/render/draw_list.h"
 #include "platform/render/mesh.h"
-#include "platform/render/quality.h"
 
 namespace gravlin {
 
@@ -32,7 +31,7 @@ void MeshRenderer::DrawOne(DrawList& list, Instance instance) const {
     const DrawList::Sight sight =
         list.Look(mesh->LocalBounds().Transformed(instance.matrix), castsShadow, receivesShadow);
     if (!sight) return;
-    const float distance = sight.distance / Quality::Settings().detailDistance;
+    const float distance = sight.distance / list.DetailDistance();
     if (maxDistance > 0 && distance > maxDistance) return;
 
     if (animator) {

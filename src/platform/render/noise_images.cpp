@@ -32,7 +32,8 @@ float LayeredNoise(Vec2 at, int coarsest, int finest) {
 
 float PuffThickness(Vec2 offCentre) {
     const float lumps = LayeredNoise(offCentre * 0.4f, 4, 32);
-    return Clamp01(1 - LengthSquared(offCentre) * 1.1f) * (0.15f + 1.5f * lumps);
+    const float dome = Clamp01(1 - LengthSquared(offCentre) * 1.1f);
+    return std::max(std::sqrt(dome) * (0.25f + 1.9f * lumps) - 0.55f * (1 - dome), 0.f);
 }
 
 }  // namespace

@@ -15,10 +15,15 @@ namespace {
 constexpr float kFullTurn = 2 * kPi;
 /// m/s. An object that moves faster has been put somewhere else, not driven there.
 constexpr float kTeleportSpeed = 120;
-/// m. Puffs that fill the gap behind a particle reach no farther back.
-constexpr float kLongestGap = 3;
+/// Particles a second. A lower rate is shown as thinner smoke, not as separate blobs.
+constexpr float kSparsestRate = 7;
 /// The part of its life over which a particle fades in.
-constexpr float kFadeIn = 0.04f;
+constexpr float kFadeIn = 0.025f;
+/// A puff is only this dense at its heart, so it needs more than the opacity that its colour asks for.
+constexpr float kThickness = 1.9f;
+/// Radii by which a puff rides above its particle, so that it swells upwards rather than into the ground.
+constexpr float kLift = 0.3f;
+constexpr float kTumble = 1.6f;  ///< rad/s between the two ways that puffs turn
 
 struct SeedSource {
     unsigned next = 1;
@@ -50,24 +55,27 @@ void ParticleSystem::OnAfterFrame() {
     Vec3 velocity = (position - std::exchange(lastPosition, position)) / dt;
     if (Length(velocity) > kTeleportSpeed) velocity = Vec3(0);
     if (!emitting || !(emissionRate > 0)) return;
-    for (owed = std::min<float>(owed + emissionRate * dt, maxParticles); owed >= 1; owed -= 1) {
-        Emit(position - velocity * std::min((owed - 1) / emissionRate, dt), velocity);
+
+    const int fullness = Quality::Settings().puffsPerParticle;
+    const float rate = std::max(emissionRate, kSparsestRate) * fullness;
+    // More puffs make the same smoke finer, not much thicker.
+    const float density = kThickness * std::sqrt(std::sqrt(emissionRate / rate));
+    for (owed = std::min<float>(owed + rate * dt, maxParticles); owed >= 1; owed -= 1) {
+        if (std::ssize(particles) < maxParticles * fullness) Emit(position - velocity * std::min((owed - 1) / rate, dt), velocity, density);
     }
 }
 
-void ParticleSystem::Emit(Vec3 position, Vec3 emitterVelocity) {
-    if (std::ssize(particles) >= maxParticles) return;
+void ParticleSystem::Emit(Vec3 position, Vec3 emitterVelocity, float density) {
     const auto pick = [this](const Between<float>& range) { return glm::mix(range.from, range.to, Roll()); };
     const float around = Roll() * kFullTurn, out = Radians(coneAngle) * std::sqrt(Roll());
     const Vec3 direction(std::sin(out) * std::cos(around), std::sin(out) * std::sin(around), std::cos(out));
     const Vec3 driftShare{Roll(), Roll(), Roll()};
-    const Vec3 gap = -emitterVelocity / emissionRate;
+    const Color color = Lerp(startColor.from, startColor.to, Roll());
     const Quat rotation = Object().Rotation();
     particles.push_back({.position = position,
                          .burst = rotation * direction * pick(startSpeed) + emitterVelocity * inheritedVelocity,
                          .drift = rotation * glm::mix(velocityOverLifetime.from, velocityOverLifetime.to, driftShare),
-                         .gap = gap * std::min(1.f, kLongestGap / (Length(gap) + 1e-4f)),
-                         .color = Lerp(startColor.from, startColor.to, Roll()),
+                         .color = color.WithAlpha(color.a * density),
                          .size = pick(startSize),
                          .floor = position.y - floorDepth,
                          .age = 0,
@@ -87,23 +95,15 @@ Bounds ParticleSystem::WorldBounds() const {
 }
 
 void ParticleSystem::Draw(DrawList& list) const {
-    const int count = Quality::Settings().puffsPerParticle;
     for (const Particle& particle : particles) {
         const float life = particle.age / particle.lifetime, radius = SizeOf(particle) / 2;
-        Color color = particle.color;
-        color.a = std::min(color.a, 1.f) * std::min(life / kFadeIn, 1.f) * (1 - life) * std::sqrt(1 - life);
-        // More puffs make the same smoke finer, not much thicker.
-        color.a *= 1.25f / std::sqrt(std::sqrt(static_cast<float>(count)));
-        for (int i = 0; i < count; ++i) {
-            const float seed = glm::fract(particle.seed + i * 0.618f), turn = seed * kFullTurn;
-            const Vec3 scatter = Vec3(std::cos(turn), 0.7f + 0.6f * std::sin(turn * 3), std::sin(turn)) * 0.4f;
-            list.Add(Puff{.position = particle.position + particle.gap * (float(i) / count) + scatter * radius,
-                          .radius = radius * (i == 0 ? 1 : 0.65f + 0.25f * seed),
-                          .angle = turn * 5 + (seed - 0.5f) * particle.age * 1.6f,
-                          .color = color,
-                          .thinning = life,
-                          .floor = particle.floor});
-        }
+        const float fade = std::min(life / kFadeIn, 1.f) * (1 - life) * std::sqrt(1 - life);
+        list.Add(Puff{.position = particle.position + kUp * (radius * kLift),
+                      .radius = radius,
+                      .angle = particle.seed * 5 * kFullTurn + (particle.seed - 0.5f) * particle.age * kTumble,
+                      .color = particle.color.WithAlpha(particle.color.a * fade),
+                      .thinning = life,
+                      .floor = particle.floor});
     }
 }
 

@@ -20,7 +20,7 @@ struct Between {
 class ParticleSystem : public Renderer {
 public:
     bool emitting = true;
-    float emissionRate = 10;  ///< particles a second
+    float emissionRate = 10;  ///< particles a second; each is drawn as more puffs at a higher quality
     int maxParticles = 64;
     float coneAngle = 35;                 ///< degrees either side of the forward axis
     Between<float> lifetime{1.5f, 2.3f};  ///< s
@@ -48,7 +48,6 @@ private:
         Vec3 position;
         Vec3 burst;  ///< m/s, dying away
         Vec3 drift;  ///< m/s, steady
-        Vec3 gap;    ///< m, back to where the one before it was emitted
         Color color;
         float size;
         float floor;
@@ -57,7 +56,7 @@ private:
         float seed;  ///< 0 to 1
     };
 
-    void Emit(Vec3 position, Vec3 emitterVelocity);
+    void Emit(Vec3 position, Vec3 emitterVelocity, float density);
     float Roll();
     float SizeOf(const Particle& particle) const;
 

@@ -10,12 +10,12 @@ namespace {
 // clang-format off
 constexpr QualitySettings kLevels[Quality::kLevelCount] = {
     // scale samples  map radius taps lamps glints puffs detail anisotropy
-    {0.75f,  1,   512,  16,  1, 12, false, 1, 0.6f, 0},
-    {1,      4,  1536,  40,  1, 12, true,  2, 1,    1},
-    {1,      4,  2048,  55,  4, 16, true,  3, 1.5f, 8},
-    {1,      8,  4096,  90,  4, 16, true,  4, 2.5f, 16},
-    {1,      1,  2048,  55,  4, 16, true,  3, 1.5f, 8},
-    {1.5f,   4,  4096,  90,  4, 16, true,  4, 4,    16},
+    {0.75f,  1,   512,  16,  1, 12, false, 2, 0.6f, 0},
+    {1,      4,  1536,  40,  1, 12, true,  3, 1,    1},
+    {1,      4,  2048,  55,  4, 16, true,  4, 1.5f, 8},
+    {1,      8,  4096,  90,  4, 16, true,  5, 2.5f, 16},
+    {1,      1,  2048,  55,  4, 16, true,  4, 1.5f, 8},
+    {1.5f,   4,  4096,  90,  4, 16, true,  5, 4,    16},
 };
 // clang-format on
 

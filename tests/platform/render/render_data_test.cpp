@@ -8,6 +8,7 @@
 #include "platform/render/mesh.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/particle_system.h"
+#include "platform/render/quality.h"
 #include "platform/render/trail_renderer.h"
 #include "platform/scene/scene.h"
 #include "support/engine_test.h"
@@ -112,7 +113,7 @@ TEST_F(RenderDataTest, SmokeAndTrailsStayBehindAndDieAway) {
         wheel.SetPosition({0, 0, frame * 0.5f});
         RunFrames();
     }
-    EXPECT_EQ(smoke.ParticleCount(), 10u);
+    EXPECT_NEAR(smoke.ParticleCount(), 10 * Quality::Settings().puffsPerParticle, 1);
     EXPECT_GT(smoke.WorldBounds().Size().z, 15);
     EXPECT_GT(trail.WorldBounds().Size().z, 25);
 

@@ -33,7 +33,7 @@ void PuffPass::AddDisc(const Puff& puff, Vec3 lit, Vec3 shade, const View& view)
         const Vec3 position = puff.position + (right * uv.x + up * uv.y) * puff.radius;
         vertices.push_back({{position, (position.y - puff.floor) / (puff.radius * kFloorFade)},
                             {uv, Dot(toLight, right), Dot(toLight, up)},
-                            {lit, puff.color.a},
+                            {lit, std::min(puff.color.a, 1.f)},
                             {shade, puff.thinning}});
         if (corner >= 2) indices.insert(indices.end(), {first, first + corner - 1, first + corner});
     }
@@ -60,7 +60,7 @@ void PuffPass::DrawSmoke(std::span<const Puff> puffs, const View& view) {
         Vec3 direct = daylight.key;
         for (const Lamp& lamp : view.lamps) direct += lamp.LightAt(puff.position) * 0.6f;
         const Vec3 color = ToLinear(Rgb(puff.color));
-        AddDisc(puff, color * (daylight.fromSky * 1.3f + direct), color * (daylight.fromSky * 1.15f + direct * 0.25f),
+        AddDisc(puff, color * (daylight.fromSky * 1.3f + direct), color * (daylight.fromSky * 1.1f + direct * 0.15f),
                 view);
     }
     Flush(smoke, "");

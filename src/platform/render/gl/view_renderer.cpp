@@ -13,6 +13,8 @@ namespace {
 
 /// Things whose diagonal would be fewer pixels long are not drawn.
 constexpr float kSmallestPixels = 2.5f;
+/// Degrees. A longer lens than this brings things closer, and their detail with them.
+constexpr float kPlainFieldOfView = 50;
 /// m. A room is small, so its shadows can be finer.
 constexpr float kIndoorShadowRadius = 12;
 
@@ -109,7 +111,8 @@ void ViewRenderer::Draw(const Camera& camera, const FrameBuffer& target, Graphic
     Collect(camera, {.eye = pose.position,
                      .frustum = view.frustum,
                      .shadowFrustum = shadowed ? std::optional(Frustum::Of(shadowProjection)) : std::nullopt,
-                     .smallestSize = kSmallestPixels / pixelsPerUnit});
+                     .smallestSize = kSmallestPixels / pixelsPerUnit,
+.detailDistance = quality.detailDistance * std::max(kPlainFieldOfView / camera.fieldOfView, 1.f)});
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
