@@ -11,6 +11,7 @@ namespace gravlin {
 namespace {
 
 constexpr int kPreviewSortOrder = 1000;
+constexpr Color kOnAirRed = Color::Hex(0xF0322A);
 
 }  // namespace
 
@@ -28,6 +29,9 @@ void CameraDirector::EnsurePreview() {
         rect.offset = {previewPosition.x, -previewPosition.y};
         rect.size = {previewWidth, previewHeight};
         previewImage = object.Add<Picture>();
+        previewImage->borderWidth = 3;
+        previewImage->borderColor = kOnAirRed;
+        previewImage->shadowSize = 14;
     }
     RefreshPreview();
 }

@@ -38,7 +38,7 @@ public:
         Vec3 eye{0};
         Frustum frustum{};
         std::optional<Frustum> shadowFrustum{};
-        float smallestSize = 0;  ///< a thing whose size over its distance is less than this is not drawn
+        float smallestSize = 0;    ///< a thing whose size over its distance is less than this is not drawn
         float detailDistance = 1;  ///< scales every renderer's maxDistance and farDistance
     };
 

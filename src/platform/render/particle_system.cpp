@@ -61,7 +61,8 @@ void ParticleSystem::OnAfterFrame() {
     // More puffs make the same smoke finer, not much thicker.
     const float density = kThickness * std::sqrt(std::sqrt(emissionRate / rate));
     for (owed = std::min<float>(owed + rate * dt, maxParticles); owed >= 1; owed -= 1) {
-        if (std::ssize(particles) < maxParticles * fullness) Emit(position - velocity * std::min((owed - 1) / rate, dt), velocity, density);
+        if (std::ssize(particles) < maxParticles * fullness)
+            Emit(position - velocity * std::min((owed - 1) / rate, dt), velocity, density);
     }
 }
 

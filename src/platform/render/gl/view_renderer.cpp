@@ -112,7 +112,7 @@ void ViewRenderer::Draw(const Camera& camera, const FrameBuffer& target, Graphic
                      .frustum = view.frustum,
                      .shadowFrustum = shadowed ? std::optional(Frustum::Of(shadowProjection)) : std::nullopt,
                      .smallestSize = kSmallestPixels / pixelsPerUnit,
-.detailDistance = quality.detailDistance * std::max(kPlainFieldOfView / camera.fieldOfView, 1.f)});
+                     .detailDistance = quality.detailDistance * std::max(kPlainFieldOfView / camera.fieldOfView, 1.f)});
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
