@@ -19,10 +19,11 @@ constexpr float kArtHeight = (kCardWidth - 2 * kPaperMargin) * 4 / 3;
 constexpr float kLeadIn = 456;
 
 void AddLockOverlay(Node art, EventFlyerDisplayItem& item) {
-    const Node lock = art.Column("Lock").Stretch().Fill(theme::kInk.WithAlpha(0.7f)).Centered();
+    const Node lock = art.Column("Lock").Stretch().Fill(theme::kInk.WithAlpha(0.62f));
+    lock.Align(Anchor::Bottom).Pad(0, 76);
     const Node tag = lock.Column().Fill(theme::kInk.WithAlpha(0.92f)).Round(12).Pad(34, 22).Gap(6).Centered();
     tag.Caption("Unlocks at");
-    item.unlockScoreText = tag.Number("", 40);
+    item.unlockScoreText = tag.Text("", 40).Face(Font::Display);
     item.lockOverlayVisual = lock;
 }
 
@@ -58,7 +59,7 @@ void BuildFlyerCard(SceneObject& object) {
 void AddLeadIn(Node row) {
     const Node note = row.Column("LeadIn").Pin(Anchor::Left, {theme::kScreenMargin, 0}).Width(340).Gap(10);
     note.Caption("Your lifetime Dx");
-    note.Number(FormatGrouped(DriftKingProgressionManager::LifetimeScore()), 84).Ink(theme::kGold);
+    note.Title(FormatGrouped(DriftKingProgressionManager::LifetimeScore())).Ink(theme::kGold);
     note.Swatch(theme::kAccent).Size(104, 10).Slant(0.5f);
     note.Text("Every point you drift counts. Raise your total to get invited to bigger meets.").Muted().Pad(0, 10);
 }

@@ -40,7 +40,7 @@ void AddRankCard(Node page) {
     const Node card = page.Plate("RankCard").Pin(Anchor::TopRight, {-100, 20}).Width(440).Pad(26, 18).Gap(8);
     const Node row = card.Row();
     row.Heading(progression->CurrentRankName(), 30).OneLine(Overflow::Shrink).Grow();
-    row.Number(FormatGrouped(score) + " Dx", 26).Ink(theme::kGold);
+    row.Text(FormatGrouped(score) + " Dx", 26).Face(Font::Display).OneLine(Overflow::Spill).Ink(theme::kGold);
 
     const int rank = progression->GetCurrentRankIndex();
     if (rank + 1 >= progression->TotalRanksCount()) return;

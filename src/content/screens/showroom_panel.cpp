@@ -22,7 +22,7 @@ std::vector<Ref<Picture>> AddCarousel(Node parent, VehicleSelectionManager& show
         arrow.OnClick(&showroom, step).Get<Button>().focusable = false;
     };
     addArrow("Button_Previous", "←", &VehicleSelectionManager::PreviousVehicle);
-    const Node marks = row.Row("Marks").Gap(7).Pad(24, 16).Fill(theme::kGlass).Round();
+    const Node marks = row.Row("Marks").Gap(7).Pad(24, 16).Fill(theme::kPanel).Round();
     for (int i = 0; i < showroom.GetVehicleCount(); ++i) marks.Swatch(kWhite).Size(17, 14).Slant(0.4f);
     addArrow("Button_Next", "→", &VehicleSelectionManager::NextVehicle);
 
@@ -38,8 +38,8 @@ Node AddVehicleFacts(Node column, VehicleSelectionManager& showroom) {
     showroom.vehicleNameText = column.Heading("", 84);
     column.Swatch(theme::kAccent).Size(104, 10).Slant(0.5f);
     const Node state = column.Row().Gap(30).Pad(0, 6).Align(Anchor::TopLeft);
-    showroom.unlockText = state.Text("", 26).Bold();
-    showroom.progressText = state.Text("", 24).Ink(theme::kGold);
+    showroom.unlockText = state.Text("", 24).Bold().OneLine(Overflow::Spill);
+    showroom.progressText = state.Text("", 24).Ink(theme::kGold).OneLine(Overflow::Spill);
     const Node rank = column.Row().Gap(12).Pad({0, 0, 0, 22});
     rank.Caption("Your rank");
     showroom.rankText = rank.Heading("", 26);

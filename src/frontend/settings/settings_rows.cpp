@@ -86,7 +86,7 @@ Slider& SettingsRows::AddSlider(std::string label, float min, float max, float i
     slider.trackHeight = 16;
     slider.knobSize = 0;
 
-    const Ref<Label> value = row.Text(format(slider.value), 18).Ink(kValueColor).Width(70).Centered();
+    const Ref<Label> value = row.Text(format(slider.value), 18).Ink(kValueColor).Width(104).Centered();
     slider.OnValueChanged.Subscribe(&slider, [=](float changed) {
         value->text = format(changed);
         onChange(changed);
