@@ -2,6 +2,7 @@
 
 #include "content/cars/cars.h"
 #include "content/events/event_flyers.h"
+#include "content/online/online.h"
 #include "content/scenes/scene_builders.h"
 #include "content/sounds/sounds.h"
 #include "content/town/town.h"
@@ -15,6 +16,7 @@ void RegisterContent() {
     RegisterCars();
     RegisterEventFlyers();
     RegisterTown();
+    RegisterOnlinePlay();
     Scenes::Register({kMainMenuScene, BuildMainMenuScene});
     Scenes::Register({kLoadingScene, BuildLoadingScene});
     Scenes::Register({kArenaScene, BuildArenaScene});

@@ -11,6 +11,7 @@
 #include "platform/core/random.h"
 #include "platform/display.h"
 #include "platform/input/input.h"
+#include "platform/net/replication/net_session.h"
 #include "platform/physics/physics.h"
 #include "platform/render/screen.h"
 #include "platform/scene/routine_scheduler.h"
@@ -79,6 +80,7 @@ void Engine::Tick(double realSeconds) {
     Input::BeginFrame();
     Scenes::AdvanceLoad();
     scene.RunStarts();
+    NetSession::ReceiveAll();
     Ui::Update();
 
     while (Time::NextStep()) StepPhysics();
@@ -90,6 +92,7 @@ void Engine::Tick(double realSeconds) {
 
     routines.Resume(RoutinePhase::EndOfFrame);
     scene.DestroyCondemned();
+    NetSession::SendAll();
     Audio::Current().Update(static_cast<float>(realSeconds));
 }
 

@@ -1,5 +1,6 @@
 #include "content/arena/arena.h"
 #include "content/arena/arena_plan.h"
+#include "content/online/online.h"
 #include "content/scenes/cinematic_cameras.h"
 #include "content/scenes/player_cameras.h"
 #include "content/scenes/scene_builders.h"
@@ -16,6 +17,7 @@ void BuildArenaScene() {
     AddProcessServices();
     BuildArena();
     if (arena::IsStreetEvent(ActiveEvent::Id())) BuildTown();
+    AddOnlineRace();
     if (Application::IsHeadless()) return;
 
     AddChaseCamera(1);

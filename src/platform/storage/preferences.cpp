@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "platform/application.h"
 #include "platform/core/global.h"
 #include "platform/os/paths.h"
 #include "platform/storage/preference_database.h"
@@ -14,12 +15,16 @@ namespace {
 struct Store {
     PreferenceMap values;
     PreferenceMap unsaved;
-    PreferenceDatabase database{Paths::Data() / "preferences.db", values};
+    /// None on a dedicated server, which may share its machine with a player and must not share their choices.
+    std::optional<PreferenceDatabase> database;
 
+    Store() {
+        if (!Application::IsHeadless()) database.emplace(Paths::Data() / "preferences.db", values);
+    }
     ~Store() { Save(); }
 
     void Save() {
-        if (!unsaved.empty() && database.Write(unsaved)) unsaved.clear();
+        if (!unsaved.empty() && (!database || database->Write(unsaved))) unsaved.clear();
     }
 };
 

@@ -1,0 +1,56 @@
+#include "multiplayer/cars/authoritative_network_vehicle.h"
+#include "multiplayer/cars/reconciliation.h"
+#include "platform/physics/rigid_body.h"
+#include "platform/scene/time.h"
+#include "vehicles/driving/vehicle_controller.h"
+#include "vehicles/input/game_input.h"
+
+namespace gravlin::TavrimoIntegration::Network {
+namespace {
+
+constexpr size_t kMaxPendingInputs = 60;
+constexpr float kDriftHeldAbove = 0.1f;
+
+}  // namespace
+
+void AuthoritativeNetworkVehicle::SampleAndSendClientInput() {
+    VehicleInputIntent intent{.SequenceNumber = ++clientInputSequence, .Timestamp = static_cast<float>(Time::Now())};
+    if (vehicleController && !vehicleController->isActive) {
+        intent.Brake = 1;
+    } else {
+        intent.Steer = GameInput::GetAxis("Horizontal");
+        intent.Throttle = GameInput::GetAxis("Vertical");
+        intent.Brake = GameInput::GetAxis("Brake");
+        intent.Drift = GameInput::GetKey(Key::LeftShift) || GameInput::GetButton("Drift");
+    }
+    pendingInputs.push_back(intent);
+    if (pendingInputs.size() > kMaxPendingInputs) pendingInputs.pop_front();
+    SubmitInputIntentRpc(intent);
+}
+
+void AuthoritativeNetworkVehicle::ReconcileLocalPrediction() {
+    const VehicleStateSnapshot& server = serverSnapshot.Get();
+    if (server.ServerTick == 0) return;
+    while (!pendingInputs.empty() && pendingInputs.front().SequenceNumber <= server.LastProcessedInputSeq)
+        pendingInputs.pop_front();
+
+    const size_t stepsAhead = server.LastProcessedInputSeq == 0 ? 0 : pendingInputs.size();
+    const CarMotion local{Object().WorldPose(), rb ? rb->Velocity() : server.Velocity,
+                          rb ? rb->AngularVelocity() : server.AngularVelocity};
+    const auto [kind, motion] = Reconcile(local, server, static_cast<float>(stepsAhead) * Time::kPhysicsStep,
+                                          vehicleController && vehicleController->inputDrift > kDriftHeldAbove,
+                                          {hardSnapDistance, reconciliationTolerance, reconciliationSpeed});
+    if (kind == Correction::Kind::None) return;
+
+    Object().SetPose(motion.pose);
+    if (rb) {
+        rb->SetVelocity(motion.velocity);
+        rb->SetAngularVelocity(motion.angularVelocity);
+    }
+    if (kind == Correction::Kind::Snap) {
+        Object().SkipInterpolation();
+        ++hardSnapCount;
+    }
+}
+
+}  // namespace gravlin::TavrimoIntegration::Network

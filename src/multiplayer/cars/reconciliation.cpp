@@ -1,0 +1,53 @@
+#include "multiplayer/cars/reconciliation.h"
+
+#include "platform/scene/time.h"
+
+namespace gravlin::TavrimoIntegration::Network {
+namespace {
+
+/// Seconds of travel by which the two distances grow with speed.
+constexpr float kSnapTravel = 0.35f;
+constexpr float kToleranceTravel = 0.1f;
+
+constexpr float kHeightTolerance = 0.5f;    ///< m
+constexpr float kSuspensionTravel = 0.25f;  ///< m of height error that the springs account for
+constexpr float kCourseTolerance = 25;      ///< degrees
+constexpr float kSpeedTolerance = 5;        ///< m/s
+constexpr float kOrientationTolerance = 5;  ///< degrees
+
+Pose Extrapolate(const VehicleStateSnapshot& server, float horizon) {
+    return {server.Position + server.Velocity * horizon,
+            server.Rotation * FromEuler(glm::degrees(server.AngularVelocity * horizon))};
+}
+
+bool VelocitiesDiffer(Vec3 local, Vec3 server) {
+    return AngleBetween(local, server) > kCourseTolerance || std::abs(Length(local) - Length(server)) > kSpeedTolerance;
+}
+
+}  // namespace
+
+Correction Reconcile(const CarMotion& local, const VehicleStateSnapshot& server, float horizon, bool isDriftHeld,
+                     const ReconciliationTuning& tuning) {
+    const Pose predicted = Extrapolate(server, horizon);
+    const Vec3 error = predicted.position - local.pose.position;
+    const float speed = Length(local.velocity);
+    if (Length(error) > std::max(tuning.hardSnapDistance, kSnapTravel * speed))
+        return {Correction::Kind::Snap, {predicted, server.Velocity, server.AngularVelocity}};
+    if (Length(Flat(error)) <= std::max(tuning.tolerance, kToleranceTravel * speed) &&
+        std::abs(error.y) <= kHeightTolerance)
+        return {Correction::Kind::None, local};
+
+    const float share = Clamp01(tuning.speed * Time::kPhysicsStep);
+    const float gentleShare = Clamp01(tuning.speed * Time::kPhysicsStep / 2);
+    CarMotion blended = local;
+    blended.pose.position += error * Vec3{share, std::abs(error.y) > kSuspensionTravel ? gentleShare : 0, share};
+    if (VelocitiesDiffer(local.velocity, server.Velocity))
+        blended.velocity = Lerp(local.velocity, server.Velocity, share);
+    // Turning the car under its driver would spoil a drift.
+    if (!server.IsDrifting && !isDriftHeld &&
+        AngleBetween(local.pose.rotation, predicted.rotation) > kOrientationTolerance)
+        blended.pose.rotation = Slerp(local.pose.rotation, predicted.rotation, gentleShare);
+    return {Correction::Kind::Blend, blended};
+}
+
+}  // namespace gravlin::TavrimoIntegration::Network

@@ -1,0 +1,251 @@
+#include "multiplayer/referee/network_race_director.h"
+
+#include "game_state/preference_keys.h"
+#include "multiplayer/cars/authoritative_network_vehicle.h"
+#include "multiplayer/referee/race_messages.h"
+#include "platform/core/global.h"
+#include "platform/core/log.h"
+#include "platform/net/replication/net_session.h"
+#include "platform/scene/time.h"
+#include "platform/storage/preferences.h"
+#include "platform/ui/label.h"
+#include "vehicles/driving/vehicle_controller.h"
+
+namespace gravlin::TavrimoIntegration::Network {
+namespace {
+
+/// Drivers load at different speeds, so a GO this early in the race starts its clock again, s.
+constexpr float kLateStartWindow = 25;
+constexpr float kPostMatchSeconds = 30;
+/// Keeps rounding in a sum of physics steps from costing a timer one more step, s.
+constexpr float kTimerSlack = Time::kPhysicsStep / 2;
+
+bool IsUsableLimit(float seconds) {
+    constexpr float kShortestRace = 5;
+    return std::isfinite(seconds) && seconds > kShortestRace;
+}
+
+/// Adds a physics step; true, with the timer back at 0, when it has reached `seconds`.
+bool Elapses(float& timer, float seconds) {
+    timer += Time::kPhysicsStep;
+    if (timer + kTimerSlack < seconds) return false;
+    timer = 0;
+    return true;
+}
+
+}  // namespace
+
+PendingEvent& NetworkRaceDirector::Pending() {
+    return Global<PendingEvent>();
+}
+
+void NetworkRaceDirector::AnnounceEvent(const PendingEvent& event) {
+    if (Instance()) return Instance()->SetEventTimeLimit(event.timeLimit, event.id, event.name);
+    if (IsUsableLimit(event.timeLimit)) Pending() = event;
+}
+
+bool NetworkRaceDirector::IsServer() const {
+    return session && session->IsServer();
+}
+
+bool NetworkRaceDirector::IsClient() const {
+    return session && session->IsClient();
+}
+
+void NetworkRaceDirector::OnCreate() {
+    if (!ClaimInstance()) return;
+    session = NetSession::Current();
+    if (IsUsableLimit(Pending().timeLimit)) {
+        driftArenaTimeLimitSeconds = Pending().timeLimit;
+        Log::Info("[NetworkRaceDirector] Applied PendingEventTimeLimit: {}s (Event: '{}')", Pending().timeLimit,
+                  Pending().id);
+    } else if (const float stored = Preferences::GetFloat(keys::kActiveEventTimeLimit); IsUsableLimit(stored)) {
+        driftArenaTimeLimitSeconds = stored;
+        Log::Info("[NetworkRaceDirector] Injected ActiveEvent_TimeLimit: {}s", stored);
+    }
+}
+
+void NetworkRaceDirector::OnStart() {
+    session = NetSession::Current();
+    if (!session || Instance() != this) return;
+    session->OnClientConnected.Subscribe(this, &NetworkRaceDirector::HandlePlayerConnected);
+    session->OnClientDisconnected.Subscribe(this, &NetworkRaceDirector::HandlePlayerDisconnected);
+    RegisterNetworkMessageHandlers();
+    RegisterConnectedDrivers();
+}
+
+void NetworkRaceDirector::OnPhysicsStep() {
+    if (currentPhase == RacePhase::ActiveRacing)
+        elapsedRaceTime = static_cast<float>(std::max(Time::Now() - raceStartTime, 0.0));
+    if (!IsServer()) return;
+    switch (currentPhase) {
+        case RacePhase::WaitingForPlayers: return UpdateWaitingForPlayers();
+        case RacePhase::GridCountdown: return UpdateCountdown();
+        case RacePhase::ActiveRacing: return UpdateRace();
+        default: return;
+    }
+}
+
+void NetworkRaceDirector::OnDestroy() {
+    if (session && Instance() == this) UnregisterNetworkMessageHandlers();
+}
+
+void NetworkRaceDirector::SetEventTimeLimit(float limit, const std::string& eventId, const std::string& eventName) {
+    if (!IsUsableLimit(limit)) return;
+    driftArenaTimeLimitSeconds = Pending().timeLimit = limit;
+    if (!eventId.empty()) Pending().id = eventId;
+    if (!eventName.empty()) Pending().name = eventName;
+    Log::Info("[NetworkRaceDirector] Configured event duration limit: {}s (Event: '{}' / '{}')", limit, eventId,
+              eventName);
+}
+
+float NetworkRaceDirector::TimeLimit() const {
+    return gameMode == MatchGameMode::DriftArena ? driftArenaTimeLimitSeconds : maxRaceTimeSeconds;
+}
+
+void NetworkRaceDirector::UpdateWaitingForPlayers() {
+    if (!playerStates.empty() && Elapses(waitingTimer, cinematicIntroDelaySeconds)) StartGridCountdown();
+}
+
+void NetworkRaceDirector::UpdateCountdown() {
+    if (!Elapses(countdownTimer, countdownTickSeconds)) return;
+    if (--currentCountdownValue < 0) {
+        StartActiveRacing();
+        return;
+    }
+    BroadcastCountdownClientRpc(currentCountdownValue);
+    SetStatus(currentCountdownValue > 0 ? fmt::format("Grid countdown: {}...", currentCountdownValue)
+                                        : "Grid countdown: GO!");
+}
+
+void NetworkRaceDirector::UpdateRace() {
+    if (elapsedRaceTime < TimeLimit()) return CheckForDNFs();
+    Log::Warning("[NetworkRaceDirector] Match duration limit ({}s) reached. Finishing match.", TimeLimit());
+    FinishRace();
+}
+
+bool NetworkRaceDirector::StartGridCountdown() {
+    if (currentPhase != RacePhase::WaitingForPlayers) return false;
+    RegisterConnectedDrivers();
+    if (playerStates.empty()) {
+        Log::Warning("[NetworkRaceDirector] Cannot start countdown — no players connected.");
+        return false;
+    }
+    currentCountdownValue = countdownTicks;
+    countdownTimer = 0;
+    SetAllVehiclesActive(false);
+    SetPhase(RacePhase::GridCountdown);
+    SetStatus("Grid countdown starting...");
+    return true;
+}
+
+bool NetworkRaceDirector::StartActiveRacing() {
+    if (currentPhase != RacePhase::GridCountdown) return false;
+    RestartRaceClock();
+    SetAllVehiclesActive(true);
+    SetPhase(RacePhase::ActiveRacing);
+    SetStatus("Race STARTED - GO!");
+    return true;
+}
+
+void NetworkRaceDirector::NotifyClientRaceStarted() {
+    if (IsServer()) return HandleClientRaceStarted(session->LocalClientId());
+    if (!IsClient()) return;
+    session->SendToServer(RaceMessages::kStartedRace, Encode(session->LocalClientId()));
+    if (MayRestartRaceClock()) RestartRaceClock();
+}
+
+void NetworkRaceDirector::HandleClientRaceStarted(ClientId clientId) {
+    Log::Info("[NetworkRaceDirector] ClientId={} notified race started (GO).", clientId);
+    if (MayRestartRaceClock()) {
+        RestartRaceClock();
+        return Log::Info("[NetworkRaceDirector] Synchronized authoritative race start time with client GO.");
+    }
+    if (currentPhase == RacePhase::WaitingForPlayers) currentPhase = RacePhase::GridCountdown;
+    StartActiveRacing();
+}
+
+bool NetworkRaceDirector::MayRestartRaceClock() const {
+    return currentPhase == RacePhase::ActiveRacing && elapsedRaceTime < kLateStartWindow;
+}
+
+void NetworkRaceDirector::RestartRaceClock() {
+    raceStartTime = Time::Now();
+    elapsedRaceTime = 0;
+}
+
+void NetworkRaceDirector::NotifyTimerExpired() {
+    if (!IsServer()) {
+        if (IsClient()) session->SendToServer(RaceMessages::kTimerExpired, Encode(session->LocalClientId()));
+    } else if (currentPhase == RacePhase::ActiveRacing) {
+        Log::Info("[NetworkRaceDirector] Local timer expired. Concluding race.");
+        FinishRace();
+    }
+}
+
+bool NetworkRaceDirector::FinishRace() {
+    if (currentPhase != RacePhase::GridCountdown && currentPhase != RacePhase::ActiveRacing) return false;
+    currentPhase = RacePhase::Finished;
+    SetAllVehiclesActive(false);
+    CalculateFinalPlacements();
+    const std::string receipt = GenerateSignedResults();
+
+    SetPhase(RacePhase::Finished);
+    SetStatus("Race finished!");
+    BroadcastResultsClientRpc(receipt.empty() ? "MATCH_CONCLUDED" : receipt);
+    OnRaceFinished.Raise(finishedPlayers);
+    postMatchReset = StartRoutine(PostMatchResetRoutine());
+    return true;
+}
+
+Routine NetworkRaceDirector::PostMatchResetRoutine() {
+    co_await Seconds(kPostMatchSeconds);
+    Log::Info("[NetworkRaceDirector] Post-match cooldown elapsed. Resetting to waiting state.");
+    ResetToWaiting();
+}
+
+void NetworkRaceDirector::RequestRestart() {
+    if (IsServer()) {
+        ResetToWaiting();
+        StartGridCountdown();
+    } else if (IsClient()) {
+        session->SendToServer(RaceMessages::kRequestRestart);
+        Log::Info("[RunEndScreenUI] Sent RequestRestartMatch to server.");
+    }
+}
+
+void NetworkRaceDirector::ResetToWaiting() {
+    currentCountdownValue = countdownTicks;
+    countdownTimer = waitingTimer = elapsedRaceTime = 0;
+    currentPhase = RacePhase::WaitingForPlayers;
+    StartWaitingForPlayers();
+    Log::Info("[NetworkRaceDirector] Race director reset to WaitingForPlayers.");
+}
+
+bool NetworkRaceDirector::StartWaitingForPlayers() {
+    if (currentPhase != RacePhase::WaitingForPlayers && currentPhase != RacePhase::PostRacePodium) return false;
+    postMatchReset.Stop();
+    finishedPlayers.clear();
+    playerStates.clear();
+    SetPhase(RacePhase::WaitingForPlayers);
+    SetStatus("Waiting for players...");
+    return true;
+}
+
+void NetworkRaceDirector::SetPhase(RacePhase phase) {
+    currentPhase = phase;
+    OnPhaseChanged.Raise(phase);
+    BroadcastPhaseChangedClientRpc(phase);
+}
+
+void NetworkRaceDirector::SetStatus(const std::string& status) {
+    if (raceStatusText) raceStatusText->text = status;
+    Log::Info("[NetworkRaceDirector] {}", status);
+}
+
+void NetworkRaceDirector::SetAllVehiclesActive(bool active) {
+    for (const AuthoritativeNetworkVehicle* car : Scene::FindAll<AuthoritativeNetworkVehicle>())
+        if (auto* vehicle = car->Object().Get<VehicleController>()) vehicle->isActive = active;
+}
+
+}  // namespace gravlin::TavrimoIntegration::Network

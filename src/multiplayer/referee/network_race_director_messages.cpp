@@ -1,0 +1,146 @@
+#include "multiplayer/referee/network_race_director.h"
+#include "multiplayer/referee/race_messages.h"
+#include "multiplayer/screens/multiplayer_results_screen_ui.h"
+#include "multiplayer/session/admission.h"
+#include "multiplayer/session/leave_match.h"
+#include "platform/application.h"
+#include "platform/core/log.h"
+#include "platform/net/replication/net_session.h"
+#include "platform/ui/label.h"
+
+namespace gravlin::TavrimoIntegration::Network {
+namespace {
+
+enum class Sender { Server, Client, PartyHost };
+
+bool MaySend(const NetSession& session, Sender entitled, ClientId sender) {
+    if (entitled == Sender::Server) return !session.IsServer();
+    return session.IsServer() && (entitled == Sender::Client || Admission::IsPartyHost(session, sender));
+}
+
+}  // namespace
+
+struct NetworkRaceDirector::MessageRoute {
+    const char* name;
+    Sender from;
+    void (*handle)(NetworkRaceDirector& referee, ClientId sender, ByteView payload);
+};
+
+std::span<const NetworkRaceDirector::MessageRoute> NetworkRaceDirector::MessageRoutes() {
+    using Referee = NetworkRaceDirector;
+    static constexpr MessageRoute kRoutes[] = {
+        {RaceMessages::kCountdown, Sender::Server,
+         [](Referee& referee, ClientId, ByteView payload) {
+             if (int value = 0; Decode(payload, value)) referee.HandleCountdownReceived(value);
+         }},
+        {RaceMessages::kPhase, Sender::Server,
+         [](Referee& referee, ClientId, ByteView payload) {
+             RacePhase phase{};
+             if (Decode(payload, phase) && phase >= RacePhase::WaitingForPlayers && phase <= RacePhase::PostRacePodium)
+                 referee.HandlePhaseReceived(phase);
+         }},
+        {RaceMessages::kResults, Sender::Server,
+         [](Referee& referee, ClientId, ByteView payload) {
+             if (const auto text = RaceMessages::DecodeResults(payload)) referee.HandleResultsReceived(*text);
+         }},
+        {RaceMessages::kReturnParty, Sender::Server,
+         [](Referee& referee, ClientId, ByteView) {
+             Log::Info("[NetworkRaceDirector] Received ReturnPartyToLobby broadcast from server.");
+             referee.HandleReturnPartyToLobbyReceived();
+         }},
+        {RaceMessages::kDriftScore, Sender::Client,
+         [](Referee& referee, ClientId sender, ByteView payload) {
+             ClientId client = 0;
+             float score = 0, best = 0;
+             if (Decode(payload, client, score, best) && client == sender)
+                 referee.SubmitDriftScore(client, score, best);
+         }},
+        {RaceMessages::kRequestRestart, Sender::PartyHost,
+         [](Referee& referee, ClientId sender, ByteView) {
+             Log::Info("[NetworkRaceDirector] Host requested match restart from ClientId={}", sender);
+             referee.RequestRestart();
+         }},
+        {RaceMessages::kRequestReturnParty, Sender::PartyHost,
+         [](Referee& referee, ClientId sender, ByteView) {
+             Log::Info("[NetworkRaceDirector] Host requested ReturnPartyToLobby from ClientId={}", sender);
+             referee.BroadcastReturnPartyToLobby();
+         }},
+        {RaceMessages::kTimerExpired, Sender::Client,
+         [](Referee& referee, ClientId sender, ByteView) {
+             Log::Info("[NetworkRaceDirector] ClientId={} reported event timer expired. Concluding race.", sender);
+             if (referee.currentPhase == RacePhase::ActiveRacing) referee.FinishRace();
+         }},
+        {RaceMessages::kStartedRace, Sender::Client,
+         [](Referee& referee, ClientId sender, ByteView) { referee.HandleClientRaceStarted(sender); }},
+    };
+    return kRoutes;
+}
+
+void NetworkRaceDirector::RegisterNetworkMessageHandlers() {
+    for (const MessageRoute& route : MessageRoutes()) {
+        session->SetMessageHandler(route.name, [this, &route](ClientId sender, ByteView payload) {
+            if (MaySend(*session, route.from, sender)) route.handle(*this, sender, payload);
+        });
+    }
+}
+
+void NetworkRaceDirector::UnregisterNetworkMessageHandlers() {
+    for (const MessageRoute& route : MessageRoutes()) session->RemoveMessageHandler(route.name);
+}
+
+void NetworkRaceDirector::BroadcastCountdownClientRpc(int value) {
+    HandleCountdownReceived(value);
+    if (session) session->SendToClients(RaceMessages::kCountdown, Encode(value));
+}
+
+void NetworkRaceDirector::BroadcastPhaseChangedClientRpc(RacePhase phase) {
+    HandlePhaseReceived(phase);
+    if (session) session->SendToClients(RaceMessages::kPhase, Encode(phase));
+}
+
+void NetworkRaceDirector::BroadcastResultsClientRpc(const std::string& receipt) {
+    HandleResultsReceived(receipt);
+    if (session) session->SendToClients(RaceMessages::kResults, RaceMessages::EncodeResults(receipt));
+}
+
+void NetworkRaceDirector::BroadcastReturnPartyToLobby() {
+    if (session) session->SendToClients(RaceMessages::kReturnParty);
+    if (!Application::IsHeadless() && !(IsServer() && !IsClient())) return HandleReturnPartyToLobbyReceived();
+    Log::Info(
+        "[NetworkRaceDirector] Dedicated server broadcast ReturnPartyToLobby. Resetting race state on server without "
+        "loading client scene.");
+    ResetToWaiting();
+}
+
+void NetworkRaceDirector::HandleCountdownReceived(int value) {
+    if (countdownText) countdownText->text = value <= 0 ? "GO!" : std::to_string(value);
+    OnCountdownTick.Raise(value);
+}
+
+void NetworkRaceDirector::HandlePhaseReceived(RacePhase phase) {
+    if (std::exchange(currentPhase, phase) != phase) {
+        if (phase == RacePhase::ActiveRacing) RestartRaceClock();
+        // The server has stopped this player's car; driving on here would only fight the corrections.
+        if (phase == RacePhase::Finished) SetAllVehiclesActive(false);
+    }
+    if (raceStatusText) raceStatusText->text = NameOf(phase);
+    OnPhaseChanged.Raise(phase);
+}
+
+void NetworkRaceDirector::HandleResultsReceived(const std::string& text) {
+    signedReceipt = text;
+    if (resultsText) resultsText->text = text;
+    if (currentPhase != RacePhase::Finished) HandlePhaseReceived(RacePhase::Finished);
+    if (auto* screen = UI::MultiplayerResultsScreenUI::Instance()) screen->HandleSignedReceiptReceived(text);
+}
+
+void NetworkRaceDirector::HandleReturnPartyToLobbyReceived() {
+    if (Application::IsHeadless()) {
+        Log::Info("[NetworkRaceDirector] Dedicated server received ReturnPartyToLobby. Resetting to waiting state.");
+        return ResetToWaiting();
+    }
+    if (auto* screen = UI::MultiplayerResultsScreenUI::Instance()) return screen->ExecuteReturnToLobby();
+    LeaveMatch({.withParty = true, .source = "NetworkRaceDirector"});
+}
+
+}  // namespace gravlin::TavrimoIntegration::Network

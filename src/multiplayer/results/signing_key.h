@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string>
+
+namespace gravlin::TavrimoIntegration::Network {
+
+/// The key that signs match results: RACE_RESULT_HMAC_SECRET, else the deployment's, else one that this installation
+/// makes for itself and keeps in its data folder.
+std::string ResultSigningKey();
+
+}  // namespace gravlin::TavrimoIntegration::Network

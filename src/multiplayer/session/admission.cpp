@@ -1,0 +1,73 @@
+#include "multiplayer/session/admission.h"
+
+#include "multiplayer/referee/network_race_director.h"
+#include "multiplayer/session/client_connection_payload.h"
+#include "multiplayer/session/multiplayer_match_controller.h"
+#include "platform/core/crypto.h"
+#include "platform/core/log.h"
+
+namespace gravlin::TavrimoIntegration::Network {
+namespace {
+
+bool Matches(const std::string& token, const std::string& expected) {
+    return !expected.empty() && Crypto::SecretsEqual(token, expected);
+}
+
+void Register(ClientId client, const ClientConnectionPayload& payload) {
+    MultiplayerMatchController::RegisterClientConnectionInfo(
+        client, {.vehicleIndex = payload.vehicleIndex,
+                 .skinIndex = payload.skinIndex,
+                 .playerName = CleanDriverName(payload.playerName),
+                 .profileName = CleanDriverName(payload.vehicleProfileName)});
+    NetworkRaceDirector::AnnounceEvent(
+        {payload.eventTimeLimit, CleanDriverName(payload.eventId), CleanDriverName(payload.eventName)});
+}
+
+}  // namespace
+
+Admission& Admission::Install(NetSession& session, AdmissionRules rules) {
+    Admission& admission = session.Object().GetOrAdd<Admission>();
+    admission.rules = std::move(rules);
+    admission.tokens.clear();
+    session.config.requiresApproval = true;
+    session.OnApproval.Clear();
+    session.OnApproval.Subscribe(&admission, &Admission::Judge);
+    return admission;
+}
+
+bool Admission::IsPartyHost(const NetSession& session, ClientId client) {
+    if (session.IsHost()) return client == kServerClientId;
+    const auto* admission = session.Object().Get<Admission>();
+    if (admission && !admission->rules.hostJoinToken.empty())
+        return Matches(admission->JoinTokenOf(client), admission->rules.hostJoinToken);
+    return !session.ConnectedClients().empty() && session.ConnectedClients().front() == client;
+}
+
+std::string Admission::JoinTokenOf(ClientId client) const {
+    const auto found = tokens.find(client);
+    return found != tokens.end() && Object().Get<NetSession>()->IsConnected(client) ? found->second : "";
+}
+
+void Admission::Judge(const ConnectionRequest& request, ConnectionAnswer& answer) {
+    const auto read = ClientConnectionPayload::Read(request.payload);
+    // The reader's own words quote the payload, which holds the token.
+    if (read && !*read) Log::Warning("{}it is not a connection record.", rules.decodeErrorLead);
+    const ClientConnectionPayload* payload = read && *read ? &**read : nullptr;
+    const std::string token = payload ? payload->joinToken : "";
+    OnRequest.Raise(request.clientId, read ? !token.empty() : !request.payload.empty());
+
+    answer.approved = Admits(token);
+    if (!answer.approved) {
+        answer.reason = "This match is for another party.";
+        return Log::Warning("[Admission] Refused ClientId={}: its join token is not this match's.", request.clientId);
+    }
+    std::erase_if(tokens, [this](const auto& entry) { return !Object().Get<NetSession>()->IsConnected(entry.first); });
+    tokens[request.clientId] = token;
+    if (payload) Register(request.clientId, *payload);
+}
+
+bool Admission::Admits(const std::string& token) const {
+    return rules.IsOpen() || Matches(token, rules.joinToken) || Matches(token, rules.hostJoinToken);
+}
+
+}  // namespace gravlin::TavrimoIntegration::Network
