@@ -21,6 +21,8 @@ constexpr float kSteepestPitch = 89;
 constexpr Vec3 kFreeStartOffset{0, 4, -8};
 constexpr float kFreeStartPitch = 10;
 constexpr float kTightestZoom = 6, kWidestZoom = 55;  ///< degrees
+/// s. Just over a clip's frame, so the preview shows the frames that are captured and has none drawn for itself.
+constexpr float kPreviewInterval = 0.045f;
 
 /// A point ahead of the car that does not dive with its nose.
 Vec3 PointAhead(Pose car, float distance, float leastHeight) {
@@ -59,6 +61,7 @@ void CinematicCamera::EnsureCaptureTexture(int width, int height) {
     if (captureTexture && captureTexture->Width() == width && captureTexture->Height() == height) return;
     const bool recording = camera && captureTexture && camera->target == captureTexture;
     captureTexture = std::make_shared<RenderTexture>(width, height);
+    captureTexture->showsFor = kPreviewInterval;
     if (recording) camera->target = captureTexture;
 }
 

@@ -68,6 +68,7 @@ gl::DeviceTarget& Graphics::Device::Refresh(const RenderTexture& texture) {
     gl::DeviceTarget& target = gl::DeviceTarget::Of(texture);
     const std::vector<Camera*> cameras = CamerasOf(&texture);
     if (!cameras.empty() && std::exchange(target.drawnInFrame, Time::FrameCount()) != Time::FrameCount()) {
+        target.drawnAt = Time::RealNow();
         DrawCameras(cameras, target.buffer, 1, textureStages);
     }
     return target;
@@ -78,6 +79,7 @@ void Graphics::Device::RefreshShownTextures(const OverlayList& overlay) {
     for (const Camera* camera : Camera::Active()) {
         if (!camera->target) continue;
         auto* target = gl::LiveCopy<gl::DeviceTarget>(camera->target->device);
+        if (target && Time::RealNow() - target->drawnAt < camera->target->showsFor) continue;
         const bool wasShown = target && std::exchange(target->shown, false);
         const auto showsIt = [&](const OverlayList::Run& run) { return run.texture == camera->target; };
         if (wasShown || std::ranges::any_of(overlay.Runs(), showsIt)) Refresh(*camera->target);

@@ -45,6 +45,8 @@ public:
     int Width() const override { return width; }
     int Height() const override { return height; }
 
+    float showsFor = 0;  ///< s for which a picture, once drawn, is good enough to go on showing
+
     /// What its cameras see now; nothing when the process does not draw.
     std::optional<Image> ReadPixels() const;
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cmath>
+
 #include "platform/render/gl/frame_buffer.h"
 #include "platform/render/texture.h"
 
@@ -14,6 +16,7 @@ struct DeviceTarget : DeviceCopy::Data {
 
     FrameBuffer buffer;
     int64_t drawnInFrame = -1;
+    double drawnAt = -INFINITY;  ///< real time, s
     bool shown = false;  ///< bound for drawing since its cameras last drew
 };
 
