@@ -17,7 +17,7 @@ struct DeviceTarget : DeviceCopy::Data {
     FrameBuffer buffer;
     int64_t drawnInFrame = -1;
     double drawnAt = -INFINITY;  ///< real time, s
-    bool shown = false;  ///< bound for drawing since its cameras last drew
+    bool shown = false;          ///< bound for drawing since its cameras last drew
 };
 
 /// Sends the texture to the device if it is new or has changed. Null binds plain white.
