@@ -9,7 +9,9 @@
 namespace gravlin::town {
 namespace {
 
-constexpr float kRunOff = 3;                     // m beside the tarmac in which nothing solid stands
+constexpr float kRunOff = 3;  // m beside the tarmac in which nothing solid stands
+/// From the tarmac, m: a car has to leave the middle of its lane to score a near miss on a pole.
+constexpr float kPoleSetback = 4.8f;
 constexpr float kVerge = 6.5f;                   // m from the tarmac to the front walls
 constexpr float kCountryVerge = 23;              // m: the banks
 constexpr Vec3 kArenaSize{236, 0, 196};          // m, with a little room round it
@@ -82,14 +84,14 @@ private:
 
     void LightStreet(const Street& street) {
         for (const float distance : Stations(street, 32, 19))
-            TryPlace("street_lamp", Beside(street, distance, -1, kRunOff + 0.3f), 1);
+            TryPlace("street_lamp", Beside(street, distance, -1, kPoleSetback), 1);
     }
 
     void StringPowerLine(const Street& street) {
         const SceneObject* previous = nullptr;
         for (const float distance : Stations(street, 28, 21)) {
             const SceneObject* pole = TryPlace(
-                "power_pole", {Beside(street, distance, 1, kRunOff + 0.3f).position, street.At(distance).rotation}, 1);
+                "power_pole", {Beside(street, distance, 1, kPoleSetback).position, street.At(distance).rotation}, 1);
             if (pole && previous) {
                 const Vec3 span = pole->Position() - previous->Position();
                 PlaceProp("wires", root, {previous->Position() + kUp * kWireHeight, Facing(span)})
@@ -104,7 +106,7 @@ private:
         for (const float distance : Stations(street, 15, 27))
             for (const float side : {-1, 1})
                 if (random.Chance(isAvenue ? 0.85f : 0.2f))
-                    Grow(TryPlace(AnyTree("jacaranda"), Beside(street, distance, side, kVerge - 1.6f), 3));
+                    Grow(TryPlace(AnyTree("jacaranda"), Beside(street, distance, side, kVerge - 1), 3));
     }
 
     /// The second row stands back to back with the first.

@@ -21,8 +21,10 @@ std::shared_ptr<Material> Stain(const std::string& name, int pixels, float (*dep
     });
 }
 
+/// A square of newer tarmac with a seam of tar round it.
 float FilledPothole(Vec2 at) {
-    return 0.3f * Progress(0.62f, 0.58f, Length(at) + 0.7f * (Noise(at.x * 2 + 5, at.y * 2) - 0.5f));
+    const float outside = std::max(std::abs(at.x) - 0.5f, std::abs(at.y) - 0.8f) + 0.1f * Noise(at.x * 3 + 5, at.y * 3);
+    return 0.12f * Progress(0.03f, 0, outside) + 0.25f * Progress(0.04f, 0.01f, std::abs(outside));
 }
 
 /// The rings that somebody spun into a junction last night.
@@ -41,11 +43,11 @@ void WearStreets(const Town& town) {
     SceneObject& wear = town.world.AddChild("RoadWear");
     auto& brush = wear.Add<roads::TerrainPaintTool>();
     Random random(7);
-    const auto lay = [&](Vec3 point, float size) {
+    const auto lay = [&](Pose pose, float size) {
         brush.decalSize = size;
-        SceneObject& decal = *brush.PaintDecal(point, kUp);
+        SceneObject& decal = *brush.PaintDecal(pose.position, kUp);
         decal.SetParent(&wear);
-        decal.SetLocalRotation(Yaw(random.Range(0, 360)));
+        decal.SetLocalRotation(pose.rotation * Yaw(90 * random.Int(0, 4)));
         decal.Get<MeshRenderer>()->maxDistance = kSeenFrom;
         // A server has no decals, and its cars must roll on the same ground as ours.
         decal.Get<MeshCollider>()->Destroy();
@@ -55,10 +57,10 @@ void WearStreets(const Town& town) {
     for (const Street& street : town.plan.streets)
         for (float distance = 20; distance < street.length - 15;
              distance += random.Range(0.4f, 1.6f) * kMetresPerPothole)
-            lay(street.At(distance, random.Range(-0.3f, 0.3f) * street.width).position, random.Range(2, 4.5f));
+            lay(street.At(distance, random.Range(-0.3f, 0.3f) * street.width), random.Range(2, 4.5f));
     brush.decalMaterial = Stain("Doughnuts", 256, Doughnuts);
     for (const Junction& junction : town.plan.junctions)
-        if (junction.IsCrossroads() || junction.id == "roundabout") lay(junction.position, 13);
+        if (junction.IsCrossroads() || junction.id == "roundabout") lay({junction.position}, 13);
 }
 
 }  // namespace gravlin::town

@@ -24,7 +24,7 @@ void StreetLamp(SceneObject& lamp) {
     bulb.SetTag("EventNight_Lighting");
     bulb.Add<Light>([](Light& light) {
         light.color = Color::Hex(0xFFD9A0);
-        light.intensity = 0.8f;
+        light.intensity = 1.35f;
         light.range = 30;
         light.halo = 1.3f;
     });

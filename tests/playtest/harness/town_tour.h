@@ -1,0 +1,34 @@
+#pragma once
+
+#include <vector>
+
+#include "content/town/street_plan.h"
+#include "playtest/harness/playtest.h"
+
+namespace gravlin {
+
+class VehicleController;
+
+/// Starts a street event with time to spare, and drives the player's car along the township's lanes by gamepad.
+class TownTour {
+public:
+    /// Returns once the countdown is over.
+    explicit TownTour(Playtest& game, const char* eventId = "shumba_street_gp");
+
+    const town::StreetPlan& Plan() const { return *plan; }
+    VehicleController& Car() const;
+
+    /// Adds the streets through these junctions to the way ahead, which begins at the grid's crossroads.
+    void Route(const std::vector<std::string>& junctions);
+    /// Sets the stick for the next frame; false at the end of the way.
+    bool Steer();
+
+private:
+    Playtest& game;
+    const town::StreetPlan* plan = nullptr;
+    int lastJunction = 0;
+    std::vector<Vec3> way;
+    size_t next = 0;
+};
+
+}  // namespace gravlin

@@ -1,0 +1,98 @@
+#include "content/town/town.h"
+
+#include "game_state/scene_names.h"
+#include "platform/render/camera.h"
+#include "platform/scene/scene.h"
+#include "platform/scene/scenes.h"
+#include "platform/scene/time.h"
+#include "platform/ui/canvas.h"
+#include "playtest/harness/town_tour.h"
+#include "vehicles/driving/vehicle_controller.h"
+#include "world/waypoints/car_ai_waypoint_bridge.h"
+
+namespace gravlin {
+namespace {
+
+using namespace Morvenda::WaypointGraph;
+
+struct Sight {
+    const char* name;
+    Vec3 from;
+};
+
+/// Drives to the end of the route, which must be smooth and unobstructed, and takes a picture at each sight.
+void Drive(Playtest& game, TownTour& tour, std::vector<Sight> sights) {
+    const SceneObject& car = tour.Car().Object();
+    const double start = Time::Now();
+    while (tour.Steer()) {
+        game.RunFrames();
+        const std::string where = fmt::format(" at {:.0f}, {:.0f}", car.Position().x, car.Position().z);
+        Expect(std::abs(car.Position().y) < 0.2f && car.Up().y > 0.98f, "level ground" + where);
+        Expect(Time::Now() < start + 3 || tour.Car().currentSpeed > 10, "nothing in the way" + where);
+        Expect(Time::Now() < start + 300, "the drive to end");
+        if (!sights.empty() && Distance(car.Position(), sights.front().from) < 8) {
+            game.Shot(sights.front().name);
+            sights.erase(sights.begin());
+        }
+    }
+    Expect(sights.empty(), "every sight to be passed");
+}
+
+void ShootFromTheAir(Playtest& game, const char* name, Vec3 from, Vec3 at) {
+    std::vector<Ref<Canvas>> screens;
+    for (Canvas* screen : Scene::FindAll<Canvas>())
+        if (screen->IsEnabled()) screens.push_back(screen);
+    for (Canvas* screen : screens) screen->SetEnabled(false);
+    Camera& camera = Scene::Create("Aerial", from, Facing(at - from)).Add<Camera>();
+    camera.depth = 100;
+    camera.nearClip = 5;
+    game.RunFor(0.5);
+    game.Shot(name);
+    camera.Object().Destroy();
+    for (Canvas* screen : screens)
+        if (screen) screen->SetEnabled(true);
+}
+
+void Play(Playtest& game) {
+    TownTour tour(game);
+    game.Shot("grid");
+    ShootFromTheAir(game, "aerial-market", {112, 42, -62}, {185, 0, 20});
+    ShootFromTheAir(game, "aerial-town", {330, 170, -270}, {70, 0, 0});
+
+    SceneObject& car = tour.Car().Object();
+    auto& bridge = car.Add<CarAIWaypointBridge>();
+    bridge.carFront = car;
+    bridge.useWaypointGraph = true;
+    bridge.waypointReachDistance = 10;
+    bridge.pathRecalculateInterval = INFINITY;
+    bridge.RequestPathTo(Scene::FindNamed("WP_market")->Get<WaypointNode>());
+    Expect(bridge.PathRemaining() == 2, "a route over the waypoints to the market");
+
+    tour.Route({"market", "school", "north_stand", "north_east", "water_tower", "church", "market", "garage",
+                "south_east", "east_gate"});
+    Drive(game, tour,
+          {{"market", {180, 0, 0}},
+           {"country-road", {368, 0, 232}},
+           {"jacaranda-avenue", {40, 0, 125}},
+           {"homes", {150, 0, 165}},
+           {"flats", {260, 0, 105}},
+           {"shops", {150, 0, -90}}});
+    Expect(bridge.PathRemaining() == 0, "the waypoints to have been passed");
+
+    Scenes::Load(kArenaScene);
+    game.RunFrames(2);
+    Expect(Scene::FindAll<Township>().size() == 1, "one town after a restart");
+    Scenes::Load(kMainMenuScene);
+    game.RunFrames(2);
+    Expect(!Scene::FindNamed("World_shumba_township", Inactive::Include), "no town in the menu");
+
+    game.Restart();
+    TownTour byNight(game, "tavrimo_ecosystem_gp");
+    byNight.Route({"market", "church"});
+    Drive(game, byNight, {{"night-shops", {150, 0, -25}}, {"night-homes", {260, 0, 60}}});
+}
+
+const Scenario kScenario("town", Play);
+
+}  // namespace
+}  // namespace gravlin
