@@ -20,6 +20,7 @@ void RegisterContent() {
     Scenes::Register({kMainMenuScene, BuildMainMenuScene});
     Scenes::Register({kLoadingScene, BuildLoadingScene});
     Scenes::Register({kArenaScene, BuildArenaScene});
+    Scenes::Register({kDrivingSchoolScene, BuildSchoolScene});
 }
 
 void StartGame() {

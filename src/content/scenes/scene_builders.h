@@ -8,5 +8,6 @@ void AddProcessServices();
 void BuildLoadingScene();
 void BuildMainMenuScene();
 void BuildArenaScene();
+void BuildSchoolScene();
 
 }  // namespace gravlin

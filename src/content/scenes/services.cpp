@@ -3,6 +3,7 @@
 #include "content/scenes/scene_builders.h"
 #include "content/scenes/timed_run.h"
 #include "content/sounds/sounds.h"
+#include "driving_school/entry/blue_paper_unlock.h"
 #include "game_state/settings/game_settings_manager.h"
 #include "game_state/settings/graphics_settings_manager.h"
 #include "platform/application.h"
@@ -26,6 +27,7 @@ void AddProcessServices() {
     Scene::CreateWith<TavrimoIntegration::TavrimoGameBridge>("TavrimoGameBridge");
     Scene::CreateWith<TavrimoIntegration::TavrimoAuthManager>("TavrimoAuthManager");
     AddRunServices();
+    Scene::CreateWith<DrivingSchool::BluePaperUnlock>("BluePaperUnlock");
 }
 
 }  // namespace gravlin

@@ -1,4 +1,5 @@
 #include "content/screens/menu_screens.h"
+#include "content/screens/school_screens.h"
 #include "frontend/menu/main_menu_manager.h"
 #include "gameplay/progression/drift_king_progression_manager.h"
 #include "platform/core/text.h"
@@ -62,6 +63,8 @@ void AddMainPanel(Node screen, MainMenuManager& menu) {
     AddModeChoice(column, menu);
     menu.modeIndicatorText = column.Caption("").Pad({4, 0, 0, 18});
 
+    const Node school = AddSchoolPanel(screen);
+    column.Button("Driving School").OnClick(&menu, [school] { school.Object().SetActive(true); });
     menu.onlineMultiplayerButton = column.Button("Online");
     menu.settingsButton = column.Button("Settings");
     const Node last = column.Row().Gap(12);

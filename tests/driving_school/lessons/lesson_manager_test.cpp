@@ -1,0 +1,102 @@
+#include "driving_school/instructor/driving_school_instructor.h"
+#include "driving_school/lessons/driving_school_lesson_manager.h"
+#include "driving_school/volumes/stop_box.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/rigid_body.h"
+#include "platform/scene/scene.h"
+#include "platform/ui/label.h"
+#include "support/engine_test.h"
+#include "vehicles/driving/vehicle_controller.h"
+#include "vehicles/input/player_input.h"
+#include "support/hands.h"
+
+namespace gravlin::DrivingSchool {
+namespace {
+
+class LessonTest : public EngineTest {
+protected:
+    void SetUp() override {
+        Scene::Assemble([this] {
+            box = Scene::CreateWith<StopBox>("box");
+            box->Object().Add<BoxCollider>().isTrigger = true;
+            caption = Scene::CreateWith<Label>("caption");
+            manager = Scene::CreateWith<DrivingSchoolLessonManager>("manager");
+            manager->instructor = manager->Object().Add<DrivingSchoolInstructor>();
+            manager->instructor->legacyCaptionText = caption;
+            manager->lessonSet.lessons = {{.criteria = {{.demeritsOnFail = 3, .stopBox = box}}, .voiceLines = {{"pass", "Lekker."}}, .maxDemerits = 10}};
+        });
+        manager->StartLesson();
+    }
+
+    /// Something tagged as the player's car comes into the box at `speed` m/s, stands there, and is gone.
+    void StopInBox(float speed) {
+        SceneObject& car = Scene::Create("car", {0, 0, -0.5f});
+        car.SetTag("Player");
+        car.Add<BoxCollider>();
+        RigidBody& body = car.Add<RigidBody>();
+        body.SetVelocity(kForward * speed);
+        RunFrames();
+        SceneObject& floor = Scene::Create("floor", {0, -1, 0});
+        floor.Add<BoxCollider>().size = {9, 1, 9};
+        body.SetVelocity({});
+        RunFor(1.5);
+        car.Destroy();
+        floor.Destroy();
+        RunFrames();
+    }
+
+    Ref<StopBox> box;
+    Ref<Label> caption;
+    Ref<DrivingSchoolLessonManager> manager;
+};
+
+TEST_F(LessonTest, AnEarlierStartDoesNotCutTheNextBriefingShort) {
+    RunFor(3);
+    manager->StartLesson();
+    RunFor(3.9);
+    EXPECT_EQ(manager->State(), LessonState::Briefing);
+    RunFor(0.2);
+    EXPECT_EQ(manager->State(), LessonState::InProgress);
+}
+
+TEST_F(LessonTest, ARushedStopCostsDemeritsAndASlowerOneStillPasses) {
+    manager->SkipBriefing();
+    StopInBox(12);
+    EXPECT_EQ(manager->Demerits(), 3);
+    EXPECT_EQ(manager->State(), LessonState::InProgress);
+    StopInBox(8);
+    EXPECT_EQ(manager->State(), LessonState::Passed);
+    EXPECT_EQ(caption->text, "Lekker.");
+}
+
+TEST_F(LessonTest, TheInstructorGrowsSternerUntilTheBudgetIsSpent) {
+    manager->SkipBriefing();
+    const std::pair<int, const char*> steps[] = {{3, "Demerit added"}, {1, "You're collecting"}, {4, "Borderline"}, {9, "Fail."}};
+    for (const auto& [amount, line] : steps) {
+        manager->AddDemerit(amount, "test");
+        EXPECT_TRUE(caption->text.starts_with(line)) << caption->text;
+    }
+    EXPECT_EQ(manager->Demerits(), 10);
+    EXPECT_EQ(manager->LastInstantFailReason(), "OutOfBounds");
+}
+
+TEST_F(LessonTest, TheThirdStopUnderThrottleFailsButBrakingIsNoStall) {
+    SceneObject& car = Scene::Create("car");
+    car.SetActive(false);
+    manager->SetVehicle(&car.Add<VehicleController>(), &car.Add<PlayerInput>());
+    manager->SkipBriefing();
+    Hands hands(*this);
+    hands.Hold(Key::W);
+    for (const bool braking : {false, true, false, false}) {
+        EXPECT_EQ(manager->State(), LessonState::InProgress);
+        hands.Hold(Key::Space, braking);
+        for (const float speed : {10.0f, 0.0f}) {
+            manager->playerVehicle->currentSpeed = speed;
+            RunFor(1);
+        }
+    }
+    EXPECT_EQ(manager->LastInstantFailReason(), "StallOverLimit");
+}
+
+}  // namespace
+}  // namespace gravlin::DrivingSchool

@@ -1,0 +1,164 @@
+#include "content/school/school_plan.h"
+#include "driving_school/detectors/learner_car.h"
+#include "driving_school/entry/blue_paper_unlock.h"
+#include "driving_school/lessons/driving_school_lesson_manager.h"
+#include "game_state/scene_names.h"
+#include "platform/scene/scene.h"
+#include "platform/scene/scenes.h"
+#include "playtest/harness/playtest.h"
+
+namespace gravlin {
+namespace {
+
+using namespace DrivingSchool;
+
+DrivingSchoolLessonManager& Manager() { return *Scene::Find<DrivingSchoolLessonManager>(); }
+bool IsDriving() { return Manager().State() == LessonState::InProgress; }
+
+/// Follows the painted arrows with nothing but on/off keys.
+class Learner {
+public:
+    explicit Learner(Playtest& game) : game(game) {}
+
+    void Keys(int steer, int throttle, bool brake) {
+        game.hands.Hold(Key::A, steer < 0);
+        game.hands.Hold(Key::D, steer > 0);
+        game.hands.Hold(Key::W, throttle > 0);
+        game.hands.Hold(Key::S, throttle < 0);
+        game.hands.Hold(Key::Space, brake);
+    }
+
+    void Hold(int steer, int throttle, double seconds) {
+        Keys(steer, throttle, false);
+        game.RunUntil([] { return !IsDriving(); }, seconds);
+        Keys(0, 0, false);
+    }
+
+    void DriveCriterion(size_t index) {
+        const school::SchoolPlan& plan = school::TheSchoolPlan();
+        const school::LessonPlan& lesson = plan.lessons[Manager().currentLessonIndex];
+        const std::vector<Vec2> route = lesson.RouteOf(index, plan.grounds);
+        const bool stops = Manager().CurrentLesson()->criteria[index].stopBox;
+        size_t leg = 1;
+        const auto drive = [&] {
+            Follow(route, leg, lesson.criteria[index].reversing ? -1 : 1, stops, lesson.lesson.timeLimitSeconds > 0 ? 7 : 2.2f);
+            return !IsDriving() || Manager().LastResults()[index].Passed;
+        };
+        Expect(game.RunUntil(drive, 60), "to reach " + lesson.criteria[index].zone);
+        Keys(0, 0, false);
+    }
+
+private:
+    void Follow(const std::vector<Vec2>& route, size_t& leg, int direction, bool stops, float pace) {
+        const VehicleController& car = *Manager().playerVehicle;
+        const Vec2 place{car.Object().Position().x, car.Object().Position().z};
+        const auto along = [&] { return glm::dot(place - route[leg - 1], Normalized(route[leg] - route[leg - 1])); };
+        const auto left = [&] { return Distance(route[leg - 1], route[leg]) - along(); };
+        const float speed = direction * ForwardSpeed(car);
+        const float lookAhead = 2.6f + 0.45f * std::abs(speed);
+        while (leg + 1 < route.size() && left() < lookAhead) ++leg;
+
+        const Vec2 aim = route[leg - 1] + Normalized(route[leg] - route[leg - 1]) * (along() + lookAhead);
+        const float error = SignedAngle(Flat(car.Object().Forward()) * float(direction), {aim.x - place.x, 0, aim.y - place.y}, kUp);
+        const float toGo = stops && leg + 1 == route.size() ? left() : INFINITY;
+        const float wanted = toGo < 0.5f ? 0 : std::min(pace, 0.8f + 0.6f * toGo);
+        Keys(std::abs(error) < 3 ? 0 : direction * int(Sign(error)), speed < wanted ? direction : 0, wanted == 0 || speed > wanted + 0.6f);
+    }
+
+    Playtest& game;
+};
+
+void StartDriving(Playtest& game) {
+    Expect(game.RunUntil([] { return Scene::Find<DrivingSchoolLessonManager>() && Manager().State() == LessonState::Briefing; }, 3), "a briefing");
+    game.RunFor(1);
+    if (Manager().currentLessonIndex == 1) game.Shot("briefing");
+    game.hands.Press(Key::Return);
+    Expect(IsDriving(), "Return to end the briefing");
+}
+
+void OpenFromMenu(Playtest& game, std::string_view button) {
+    game.RunFor(0.5);
+    game.hands.Click("Button_Driving School");
+    game.RunFor(0.5);
+    game.hands.Click(button);
+    StartDriving(game);
+}
+
+void PassLesson(Playtest& game) {
+    const DrivingSchoolLesson& lesson = *Manager().CurrentLesson();
+    for (size_t index = 0; index < lesson.criteria.size() && IsDriving(); ++index) {
+        Learner(game).DriveCriterion(index);
+        if (index > 0) continue;
+        game.RunFrames(2);
+        Expect(Hands::Sees("PASS"), "the first row to be ticked off in " + lesson.lessonId);
+        game.Shot(lesson.lessonId);
+    }
+    game.RunFor(1);
+    if (Manager().State() != LessonState::Passed) game.Shot("unexpected");
+    Expect(Manager().State() == LessonState::Passed && Manager().Demerits() == 0,
+           "a clean pass of " + lesson.lessonId + ", not " + Manager().LastInstantFailReason());
+}
+
+void Fail(Playtest& game, const std::string& lessonId, const std::string& reason, const std::function<void(Learner&)>& drive) {
+    OpenFromMenu(game, "Lesson_" + lessonId);
+    Learner learner(game);
+    drive(learner);
+    game.RunFor(1);
+    Expect(Manager().LastInstantFailReason() == reason && Hands::Sees(reason), reason + ", not " + Manager().LastInstantFailReason());
+    game.Shot("fail-" + reason);
+    game.hands.Click("Button_Retry");
+    StartDriving(game);
+    game.RunFor(0.5);
+    game.hands.Click("Button_Leave");
+    game.RunFrames(2);
+    Expect(Scenes::ActiveName() == kMainMenuScene, "to leave in mid-lesson");
+}
+
+void FailEveryWay(Playtest& game) {
+    Fail(game, "cockpit_drill", "DrumHit", [](Learner& learner) { learner.Hold(0, 1, 20); });
+    Fail(game, "three_point", "CurbMount", [](Learner& learner) { learner.Hold(-1, 1, 10); });
+    Fail(game, "hill_start", "RollbackOverThreshold", [](Learner& learner) {
+        learner.DriveCriterion(0);
+        learner.Hold(0, 0, 15);
+    });
+    Fail(game, "three_point", "TooManyMovements", [](Learner& learner) {
+        for (int move = 0; move < 4; ++move) learner.Hold(0, move % 2 == 0 ? 1 : -1, move % 2 == 0 ? 1.2 : 3.5);
+    });
+    Fail(game, "mock_test", "TimeExceeded", [](Learner& learner) { learner.Hold(0, 0, 120); });
+}
+
+void Play(Playtest& game) {
+    game.Launch();
+    FailEveryWay(game);
+
+    OpenFromMenu(game, "Button_Next Lesson");
+    for (int lesson = 0; lesson < 7; ++lesson) {
+        if (lesson > 0) StartDriving(game);
+        Expect(Manager().currentLessonIndex == lesson, "the lessons in order");
+        PassLesson(game);
+        if (lesson == 6) game.Shot("result");
+        game.hands.Press(Key::Return);
+    }
+    game.RunFrames(2);
+    Expect(Scenes::ActiveName() == kMainMenuScene, "the menu after the last lesson");
+
+    game.Restart();
+    game.Launch();
+    game.RunFor(0.5);
+    game.hands.Click("Button_Driving School");
+    game.RunFor(0.5);
+    game.Shot("lessons");
+    Expect(BluePaperUnlock::Instance()->IsEarned() && Hands::Sees("Blue paper earned"), "the blue paper after a restart");
+
+    game.hands.Click("Button_Next Lesson");
+    StartDriving(game);
+    Scenes::Load(kArenaScene);
+    game.RunFrames(2);
+    const VehicleController& racer = *Scene::FindTagged("Player")->Get<VehicleController>();
+    Expect(racer.burnoutEnabled && racer.driftEnterThreshold < 1 && racer.topSpeed > 100, "a racing car in the arena again");
+}
+
+const Scenario kScenario("school", Play);
+
+}  // namespace
+}  // namespace gravlin
