@@ -9,6 +9,7 @@
 #include "driving_school/instructor/driving_school_instructor.h"
 #include "driving_school/lessons/course_marshal.h"
 #include "driving_school/lessons/driving_school_lesson_manager.h"
+#include "driving_school/volumes/stop_box.h"
 #include "driving_school/volumes/vehicle_tagger.h"
 #include "game_state/settings/game_settings_manager.h"
 #include "gameplay/cameras/chase_framing.h"
@@ -21,7 +22,8 @@ namespace {
 
 using namespace DrivingSchool;
 
-/// The spawner only serves the arena by itself, so the school asks it for the player's car and softens that.
+/// The spawner only serves the arena by itself, so the school asks it for the player's car, softens that and
+/// points the camera at it.
 class LearnerCarSupply : public Component {
 public:
     Ref<DrivingSchoolLessonManager> manager;
@@ -37,19 +39,25 @@ private:
         car->reverseAcceleration *= 0.25f;
         car->Object().Add<VehicleTagger>();
         manager->PlaceVehicleAtStart();
-        FrameFromAbove(*car);
+        FrameFromAbove(car->Object());
+        camera->SnapBehindTarget();
         manager->OnLessonBriefing.Subscribe(camera.Get(), &CameraSmoothFollow::SnapBehindTarget);
     }
 
-    /// High enough to show the ground behind the car, where a learner is often going.
-    void FrameFromAbove(VehicleController& car) const {
-        const Vec3 size = car.Object().Get<BoxCollider>()->size;
-        camera->target = car.Object();
-        camera->distance = 7 + size.z;
-        camera->height = 5 + size.y;
-        camera->aimHeight = 1.6f;
+    void OnFrame() override {
+        if (manager->playerVehicle) FrameFromAbove(manager->playerVehicle->Object());
+    }
+
+    /// From high up, and higher still while the next mark lies behind the car.
+    void FrameFromAbove(SceneObject& car) const {
+        const DrivingCriterion* next = Object().Get<CourseMarshal>()->NextCriterion();
+        const bool isBehind = next && next->stopBox && car.PointToLocal(next->stopBox->Object().Position()).z < -0.5f;
+        const Vec3 size = car.Get<BoxCollider>()->size;
+        camera->target = car;
+        camera->distance = size.z + (isBehind ? 15 : 7);
+        camera->height = size.y + (isBehind ? 21 : 5);
+        camera->aimHeight = isBehind ? -4 : 1.6f;
         camera->idleShake = camera->speedShake = 0;
-        camera->SnapBehindTarget();
     }
 };
 

@@ -12,10 +12,9 @@
 #include "platform_client/bridge/tavrimo_game_bridge.h"
 
 namespace gravlin {
+namespace {
 
-void AddProcessServices() {
-    if (GameSettingsManager::Instance()) return;
-
+void AddServices() {
     Scene::CreateWith<GameSettingsManager>("GameSettingsManager");
     AddVehicleSpawner();
     AddSoundtrack();
@@ -28,6 +27,15 @@ void AddProcessServices() {
     Scene::CreateWith<TavrimoIntegration::TavrimoAuthManager>("TavrimoAuthManager");
     AddRunServices();
     Scene::CreateWith<DrivingSchool::BluePaperUnlock>("BluePaperUnlock");
+}
+
+}  // namespace
+
+void AddProcessServices() {
+    if (GameSettingsManager::Instance()) return;
+    AddServices();
+    // The first scene is built against live services, as every later one is.
+    Scene::WakeAssembled();
 }
 
 }  // namespace gravlin

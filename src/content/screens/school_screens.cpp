@@ -3,6 +3,7 @@
 #include "driving_school/lessons/course_marshal.h"
 #include "driving_school/lessons/driving_school_lesson_manager.h"
 #include "driving_school/screens/driving_school_ui.h"
+#include "platform/input/input.h"
 
 namespace gravlin {
 namespace {
@@ -12,6 +13,15 @@ using theme::Node;
 
 constexpr int kSortOrder = 5;
 constexpr float kEdge = 28;
+
+/// While the arrows and the stick are driving they cannot reach a button, so this one has a key of its own.
+class LeaveShortcut : public Component {
+    void OnFrame() override {
+        const auto* gamepad = Input::CurrentGamepad();
+        if (Input::WasPressed(Key::Q) || (gamepad && gamepad->WasPressed(GamepadButton::Select)))
+            Object().Get<Button>()->OnClick.Raise();
+    }
+};
 
 void BuildChecklistRow(SceneObject& object) {
     const Node node = Node(object).Across().Gap(theme::kGap).Pad(16, 8).Fill(theme::kTint).Round(8);
@@ -53,7 +63,8 @@ void AddCounters(Node screen, DrivingSchoolUI& ui, CourseMarshal& marshal) {
     const Node limit = plate.Row().Gap(0);
     ui.movementText = limit.Text("");
     ui.timeText = limit.Text("");
-    plate.Button("Leave").Compact().OnClick(&ui, &DrivingSchoolUI::HandleBackToMenu);
+    const Node leave = plate.Button("Leave (Q)").Named("Button_Leave").Compact();
+    leave.OnClick(&ui, &DrivingSchoolUI::HandleBackToMenu).Object().Add<LeaveShortcut>();
 }
 
 void AddResult(Node screen, DrivingSchoolUI& ui, DrivingSchoolLessonManager& manager) {

@@ -39,6 +39,8 @@ void Scene::Assemble(const std::function<void()>& build) {
     Graph().Assemble(build);
 }
 
+void Scene::WakeAssembled() { Graph().WakeAssembled(); }
+
 SceneObject* Scene::FindTagged(std::string_view tag) {
     for (const auto& [serial, object] : Graph().ObjectsTagged(tag))
         if (IsFindable(*object, Inactive::Skip)) return object;

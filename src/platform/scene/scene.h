@@ -36,6 +36,8 @@ SceneObject& Create(std::string name, Vec3 position = {}, Quat rotation = {});
 SceneObject& Instantiate(const ObjectTemplate& objectTemplate, Pose pose = {}, SceneObject* parent = nullptr);
 /// Holds back the handlers of everything that `build` makes until it returns.
 void Assemble(const std::function<void()>& build);
+/// From inside `build`: lets the handlers of what stands so far run, so that the rest can rely on it.
+void WakeAssembled();
 
 /// A new object with one component.
 template <class T>

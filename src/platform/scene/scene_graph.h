@@ -19,6 +19,7 @@ public:
     void Register(Component& component);
     void Retag(SceneObject& object, std::string tag);
     void Assemble(const std::function<void()>& build);
+    void WakeAssembled();
     /// Runs whichever of create, enable and disable each component's switches now call for.
     void Refresh(std::vector<Ref<Component>> components);
     void Condemn(SceneObject& object);

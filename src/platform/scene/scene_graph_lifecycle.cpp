@@ -6,7 +6,13 @@ namespace gravlin {
 void SceneGraph::Assemble(const std::function<void()>& build) {
     ++assembling;
     Guarded(build);
-    if (--assembling == 0) Refresh(std::exchange(heldBack, {}));
+    if (--assembling == 0) WakeAssembled();
+}
+
+void SceneGraph::WakeAssembled() {
+    const int depth = std::exchange(assembling, 0);
+    Refresh(std::exchange(heldBack, {}));
+    assembling = depth;
 }
 
 void SceneGraph::Refresh(std::vector<Ref<Component>> components) {

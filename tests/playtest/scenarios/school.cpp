@@ -91,6 +91,8 @@ void PassLesson(Playtest& game) {
         if (index > 0) continue;
         game.RunFrames(2);
         Expect(Hands::Sees("PASS"), "the first row to be ticked off in " + lesson.lessonId);
+        Learner(game).Keys(0, 0, lesson.criteria[0].stopBox);
+        game.RunFor(1);
         game.Shot(lesson.lessonId);
     }
     game.RunFor(1);
@@ -109,7 +111,7 @@ void Fail(Playtest& game, const std::string& lessonId, const std::string& reason
     game.hands.Click("Button_Retry");
     StartDriving(game);
     game.RunFor(0.5);
-    game.hands.Click("Button_Leave");
+    lessonId == "mock_test" ? game.hands.Press(Key::Q) : game.hands.Click("Button_Leave");
     game.RunFrames(2);
     Expect(Scenes::ActiveName() == kMainMenuScene, "to leave in mid-lesson");
 }
