@@ -73,7 +73,8 @@ DrivingCriterion AddCriterion(SceneObject& root, const CriterionPlan& plan, cons
         criterion.stopBox->maxEntrySpeed = zone.maxEntrySpeed;
     } else {
         criterion.kind = CriterionKind::TriggerVolume;
-        criterion.passZone = AddTrigger(root, plan.zone, pose, {zone.size.x - 1.5f, 3, zone.size.y}).Add<TriggerVolume>();
+        criterion.passZone =
+            AddTrigger(root, plan.zone, pose, {zone.size.x - 1.5f, 3, zone.size.y}).Add<TriggerVolume>();
         criterion.passZone->criterionId = criterion.criterionId;
         criterion.passZone->pollRadius = 1.5f;
     }
@@ -104,7 +105,8 @@ void AddDrum(SceneObject& root, Vec2 place) {
 void WireHill(SceneObject& root, const GroundsPlan& grounds, DrivingSchoolLessonManager& manager) {
     const auto addLine = [&](const std::string& zone, void (DrivingSchoolLessonManager::*action)()) {
         if (!grounds.zones.contains(zone)) return;
-        auto& line = AddTrigger(root, zone + "_line", OnGround(grounds.zones.at(zone).at), {kHillWidth, 2, kStopSpot.z}).Add<TriggerVolume>();
+        auto& line = AddTrigger(root, zone + "_line", OnGround(grounds.zones.at(zone).at), {kHillWidth, 2, kStopSpot.z})
+                         .Add<TriggerVolume>();
         line.onEntered.Subscribe(&manager, action);
         manager.OnLessonBriefing.Subscribe(&line, &TriggerVolume::ResetConsumed);
     };
@@ -122,7 +124,8 @@ void BuildCourses(SceneObject& root, const SchoolPlan& plan, DrivingSchoolLesson
     for (const Vec2& place : plan.grounds.drums) AddDrum(root, place);
     for (const KerbPlan& kerb : plan.grounds.kerbs) AddKerb(root, kerb.start, kerb.end, true);
     WireHill(root, plan.grounds, manager);
-    for (const LessonPlan& lesson : plan.lessons) manager.lessonSet.lessons.push_back(AddLesson(root, lesson, plan.grounds));
+    for (const LessonPlan& lesson : plan.lessons)
+        manager.lessonSet.lessons.push_back(AddLesson(root, lesson, plan.grounds));
 }
 
 }  // namespace gravlin::school

@@ -85,10 +85,12 @@ Result<LessonPlan> ParseLesson(std::string_view text, const std::string& lessonI
     const auto failure = [&](const std::string& why) { return Failure{fmt::format("Lesson '{}': {}", lessonId, why)}; };
     Result<LessonPlan> plan = FromJson<LessonPlan>(text);
     if (!plan) return failure(plan.Error());
-    if (plan->lesson.lessonId != lessonId) return failure(fmt::format("field 'lessonId' has the unknown id '{}'", plan->lesson.lessonId));
+    if (plan->lesson.lessonId != lessonId)
+        return failure(fmt::format("field 'lessonId' has the unknown id '{}'", plan->lesson.lessonId));
     for (size_t i = 0; i < plan->criteria.size(); ++i)
         if (!grounds.zones.contains(plan->criteria[i].zone))
-            return failure(fmt::format("field 'criteria[{}].zone' names the missing zone '{}'", i, plan->criteria[i].zone));
+            return failure(
+                fmt::format("field 'criteria[{}].zone' names the missing zone '{}'", i, plan->criteria[i].zone));
     return plan;
 }
 

@@ -16,7 +16,9 @@ constexpr Vec2 kApronSize{112, 78};
 constexpr Vec2 kFenceReach{100, 80};
 constexpr float kGrassDepth = 0.04f;  ///< m below the tarmac
 
-Vec3 Level(Vec2 place, float height = 0) { return {place.x, height, place.y}; }
+Vec3 Level(Vec2 place, float height = 0) {
+    return {place.x, height, place.y};
+}
 
 float HillHeight(Vec2 place) {
     if (std::abs(place.x - kHillX) > kHillWidth / 2) return 0;
@@ -38,7 +40,8 @@ std::vector<Vec2> Loop(float outward) {
     for (int corner = 0; corner < 4; ++corner) {
         for (int step = 0; step < 8; ++step) points.push_back(point(corner, step * 90.0f / 8));
         const int steps = corner % 2 == 0 ? 18 : 12;
-        for (int step = 0; step < steps; ++step) points.push_back(Lerp(point(corner, 90), point(corner + 1, 0), 1.0f * step / steps));
+        for (int step = 0; step < steps; ++step)
+            points.push_back(Lerp(point(corner, 90), point(corner + 1, 0), 1.0f * step / steps));
     }
     points.push_back(points.front());
     return points;
@@ -102,7 +105,8 @@ void ModelHillWalls(MeshBuilder& mesh) {
     std::vector<Vec2> outline{{std::rbegin(kHillProfile)->x, 0}, {kHillProfile[0].x, 0}};
     for (const Vec2& point : kHillProfile) outline.push_back(point + Vec2{0, kParapet});
     mesh.Paint(palette::kCream).Flat();
-    for (const float side : {-1.0f, 1.0f}) mesh.At({kHillX + side * (kHillWidth / 2 + 0.2f), 0, 0}, {0, -90, 0}).Extrude(outline, 0.4f);
+    for (const float side : {-1.0f, 1.0f})
+        mesh.At({kHillX + side * (kHillWidth / 2 + 0.2f), 0, 0}, {0, -90, 0}).Extrude(outline, 0.4f);
 }
 
 void AddHill(SceneObject& root) {
@@ -121,7 +125,9 @@ void ModelPavilion(MeshBuilder& mesh, Color wall, Color roof) {
     for (int bay = -3; bay <= 3; ++bay) {
         mesh.Paint(palette::kChalk).At({bay * 4.2f, 0, -7}).Cylinder(0.14f, 4.2f, 6);
         const bool isDoor = bay == 0;
-        mesh.Paint(isDoor ? roof : palette::kGlass).At({bay * 3.4f, isDoor ? 1.4f : 2.3f, -5}).Box({2, isDoor ? 2.8f : 1.5f, 0.12f});
+        mesh.Paint(isDoor ? roof : palette::kGlass)
+            .At({bay * 3.4f, isDoor ? 1.4f : 2.3f, -5})
+            .Box({2, isDoor ? 2.8f : 1.5f, 0.12f});
     }
 }
 
@@ -164,9 +170,12 @@ void AddTrees(SceneObject& root) {
     for (const Vec2& roadside : Loop(14)) {
         if (!random.Chance(0.55f)) continue;
         const int kind = random.Int(0, 6);
-        const auto model = [kind](MeshBuilder& mesh) { kind % 2 == 0 ? kit::Jacaranda(mesh, kind) : kit::Msasa(mesh, kind); };
+        const auto model = [kind](MeshBuilder& mesh) {
+            kind % 2 == 0 ? kit::Jacaranda(mesh, kind) : kit::Msasa(mesh, kind);
+        };
         const Pose pose{Level(roadside + random.InsideCircle() * 3.0f), Yaw(random.Range(0, 360))};
-        AddBlock(kit::Place(root, "Tree", "School/Tree" + std::to_string(kind), model, nullptr, pose), "Trunk", kUp, {0.5f, 2, 0.5f});
+        AddBlock(kit::Place(root, "Tree", "School/Tree" + std::to_string(kind), model, nullptr, pose), "Trunk", kUp,
+                 {0.5f, 2, 0.5f});
     }
 }
 
@@ -183,11 +192,14 @@ void AddKerb(SceneObject& root, Vec2 start, Vec2 end, bool instantFail) {
     const auto model = [length](MeshBuilder& mesh) {
         const int stones = 2 * std::max(1, RoundToInt(length / 2.4f));
         for (int stone = 0; stone < stones; ++stone)
-            mesh.Flat().Paint(stone % 2 == 0 ? palette::kChalk : palette::kCharcoal)
-                .At({0, 0.05f, length * ((stone + 0.5f) / stones - 0.5f)}).Box({0.3f, 0.2f, length / stones});
+            mesh.Flat()
+                .Paint(stone % 2 == 0 ? palette::kChalk : palette::kCharcoal)
+                .At({0, 0.05f, length * ((stone + 0.5f) / stones - 0.5f)})
+                .Box({0.3f, 0.2f, length / stones});
     };
     const Pose pose{Level((start + end) / 2.0f), Facing(Level(end - start))};
-    SceneObject& kerb = kit::Place(root, "Kerb", "School/Kerb" + std::to_string(RoundToInt(length * 100)), model, nullptr, pose);
+    SceneObject& kerb =
+        kit::Place(root, "Kerb", "School/Kerb" + std::to_string(RoundToInt(length * 100)), model, nullptr, pose);
     auto& contact = kerb.Add<BoxCollider>();
     contact.isTrigger = true;
     contact.size = {0.2f, 2, length};
@@ -202,7 +214,12 @@ void BuildShowgrounds(SceneObject& root) {
     sun.Add<Light>().type = LightType::Sun;
 
     AddBlock(root, "Ground", {0, -1, 0}, {2 * kFenceReach.x + 20, 2, 2 * kFenceReach.y + 20});
-    ShowGround(root, "Grass", [](MeshBuilder& mesh) { mesh.At({0, -kGrassDepth, 0}).Floor({2400, 2400}); }, kit::materials::Grass());
+    ShowGround(
+        root, "Grass",
+        [](MeshBuilder& mesh) {
+            mesh.At({0, -kGrassDepth, 0}).Floor({2400, 2400});
+        },
+        kit::materials::Grass());
     ShowGround(root, "Tarmac", ModelTarmac, kit::materials::Tarmac());
     ShowGround(root, "RoadPaint", ModelRoadPaint, MakeMaterial({.decalLayer = 1}));
     AddRoadKerbs(root);

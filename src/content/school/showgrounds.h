@@ -14,7 +14,8 @@ namespace gravlin::school {
 /// The hill runs along z; its profile is (z, height).
 inline constexpr float kHillX = 36;
 inline constexpr float kHillWidth = 8;
-inline constexpr Vec2 kHillProfile[] = {{-22, 0}, {-20, 0.1f}, {0, 2.5f}, {2, 2.6f}, {8, 2.6f}, {10, 2.5f}, {26, 0.1f}, {28, 0}};
+inline constexpr Vec2 kHillProfile[] = {{-22, 0},  {-20, 0.1f}, {0, 2.5f},  {2, 2.6f},
+                                        {8, 2.6f}, {10, 2.5f},  {26, 0.1f}, {28, 0}};
 
 /// A place on the grounds, lying on the hill where it is on it.
 Pose OnGround(Vec2 place, float yaw = 0);

@@ -53,7 +53,8 @@ void AddChecklist(Node screen, DrivingSchoolUI& ui) {
 void AddCounters(Node screen, DrivingSchoolUI& ui, CourseMarshal& marshal) {
     const Node hud = screen.Box("Hud").Stretch();
     ui.hudPanel = hud;
-    marshal.instructionText = hud.Plate("Instruction").Width(800).Pin(Anchor::Top, {0, kEdge}).Text("", 28).Bold().Centered();
+    marshal.instructionText =
+        hud.Plate("Instruction").Width(800).Pin(Anchor::Top, {0, kEdge}).Text("", 28).Bold().Centered();
 
     const Node plate = hud.Plate("Counters").Width(330).Pad(22, 18).Gap(8).Pin(Anchor::TopRight, {-kEdge, 100});
     ui.demeritText = plate.Number("", 32);

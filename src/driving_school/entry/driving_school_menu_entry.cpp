@@ -8,7 +8,8 @@
 namespace gravlin::DrivingSchool {
 namespace {
 
-constexpr const char* kLessonIds[] = {"cockpit_drill", "parallel_park", "three_point", "reverse_alley", "hill_start", "mock_test", "final_vid"};
+constexpr const char* kLessonIds[] = {"cockpit_drill", "parallel_park", "three_point", "reverse_alley",
+                                      "hill_start",    "mock_test",     "final_vid"};
 
 }  // namespace
 
@@ -35,9 +36,17 @@ std::string DrivingSchoolMenuEntry::ResolveLessonIdFromPrefs(int lessonIndex) {
     return known ? kLessonIds[lessonIndex] : "lesson_" + std::to_string(lessonIndex);
 }
 
-int DrivingSchoolMenuEntry::ResolveLessonCountFromPrefs() { return std::ssize(kLessonIds); }
-int DrivingSchoolMenuEntry::GetRequestedLessonIndex(int fallback) { return Preferences::GetInt(SelectedLessonIndexKey, fallback); }
-std::string DrivingSchoolMenuEntry::GetRequestedSceneName(const std::string& fallback) { return Preferences::GetText(SceneNameKey, fallback); }
-std::string DrivingSchoolMenuEntry::GetDrivingSchoolEventId() { return Preferences::GetText(ActiveEventIdKey, kDefaultEventId); }
+int DrivingSchoolMenuEntry::ResolveLessonCountFromPrefs() {
+    return std::ssize(kLessonIds);
+}
+int DrivingSchoolMenuEntry::GetRequestedLessonIndex(int fallback) {
+    return Preferences::GetInt(SelectedLessonIndexKey, fallback);
+}
+std::string DrivingSchoolMenuEntry::GetRequestedSceneName(const std::string& fallback) {
+    return Preferences::GetText(SceneNameKey, fallback);
+}
+std::string DrivingSchoolMenuEntry::GetDrivingSchoolEventId() {
+    return Preferences::GetText(ActiveEventIdKey, kDefaultEventId);
+}
 
 }  // namespace gravlin::DrivingSchool

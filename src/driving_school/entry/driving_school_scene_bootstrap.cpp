@@ -15,7 +15,8 @@ namespace gravlin::DrivingSchool {
 void DrivingSchoolSceneBootstrap::OnStart() {
     if (!lessonManager) lessonManager = Scene::Find<DrivingSchoolLessonManager>();
     if (!lessonManager) return;
-    if (auto* soundtrack = GlobalSoundtrackManager::Instance()) soundtrack->PlayGameplayMusic(DrivingSchoolMenuEntry::GetDrivingSchoolEventId());
+    if (auto* soundtrack = GlobalSoundtrackManager::Instance())
+        soundtrack->PlayGameplayMusic(DrivingSchoolMenuEntry::GetDrivingSchoolEventId());
     lessonManager->SetLessonIndex(DrivingSchoolMenuEntry::GetRequestedLessonIndex(0));
     if (!autoStartOnLoad) return;
 
@@ -30,7 +31,8 @@ void DrivingSchoolSceneBootstrap::HandleVehicleSpawned(VehicleController& car) {
     VehicleSpawnManager::Instance()->OnVehicleSpawned.Unsubscribe(this);
     VehicleTagger::TryTag(&car.Object());
     if (const RigidBody* body = car.Object().GetAbove<RigidBody>()) VehicleTagger::TryTag(&body->Object());
-    if (applyDrivingSchoolVehicleMode) vehicleMode ? vehicleMode->ApplyTo(car) : DrivingSchoolVehicleMode::ApplyDefault(car);
+    if (applyDrivingSchoolVehicleMode)
+        vehicleMode ? vehicleMode->ApplyTo(car) : DrivingSchoolVehicleMode::ApplyDefault(car);
     ScheduleStart();
 }
 

@@ -39,9 +39,12 @@ void DrivingSchoolInstructor::EnsureVoiceSource() {
     voiceSource->spatialBlend = 0;
 }
 
-bool DrivingSchoolInstructor::SubtitlesEnabled() const { return !useStoryNarratorForCaptions || StoryNarrator::Instance(); }
+bool DrivingSchoolInstructor::SubtitlesEnabled() const {
+    return !useStoryNarratorForCaptions || StoryNarrator::Instance();
+}
 
-const InstructorLine* DrivingSchoolInstructor::ResolveLine(const std::string& key, const DrivingSchoolLesson* fromLesson) const {
+const InstructorLine* DrivingSchoolInstructor::ResolveLine(const std::string& key,
+                                                           const DrivingSchoolLesson* fromLesson) const {
     for (const auto* lines : {fromLesson ? &fromLesson->voiceLines : nullptr, &fallbackLines, &systemLines}) {
         if (!lines) continue;
         const auto found = std::ranges::find(*lines, key, &InstructorLine::key);

@@ -13,7 +13,8 @@ namespace gravlin::DrivingSchool {
 
 void DrivingSchoolLessonManager::OnCreate() {
     if (instructor) instructor->SeedDefaultFallbacks();
-    if (!playerVehicle && VehicleSpawnManager::Instance()) playerVehicle = VehicleSpawnManager::Instance()->SpawnedVehicle();
+    if (!playerVehicle && VehicleSpawnManager::Instance())
+        playerVehicle = VehicleSpawnManager::Instance()->SpawnedVehicle();
     if (!playerInput && playerVehicle) playerInput = playerVehicle->Object().Get<PlayerInput>();
 }
 
@@ -114,7 +115,9 @@ void DrivingSchoolLessonManager::Pass(const DrivingSchoolLesson& lesson) {
 
 void DrivingSchoolLessonManager::Fail(const DrivingSchoolLesson& lesson) {
     state = LessonState::Failed;
-    const std::string reason = !lastInstantFailReason.empty() ? lastInstantFailReason : IsOutOfDemerits() ? "demerits" : "criteria";
+    const std::string reason = !lastInstantFailReason.empty() ? lastInstantFailReason
+                               : IsOutOfDemerits()            ? "demerits"
+                                                              : "criteria";
     Say("fail");
     OnLessonFailed.Raise(lesson, lastResults, reason);
 }

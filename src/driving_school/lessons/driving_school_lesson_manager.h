@@ -31,7 +31,8 @@ enum class InstantFailReason {
 };
 
 /// Takes one lesson at a time from its briefing to a pass or a fail.
-/// Its course is in driving_school_lesson_manager.cpp, the criteria in lesson_criteria.cpp, the faults in lesson_faults.cpp.
+/// Its course is in driving_school_lesson_manager.cpp, the criteria in lesson_criteria.cpp, the faults in
+/// lesson_faults.cpp.
 class DrivingSchoolLessonManager : public Component {
 public:
     using Results = std::vector<CriterionResult>;
@@ -60,7 +61,9 @@ public:
 
     int LessonCount() const { return static_cast<int>(lessonSet.lessons.size()); }
     bool IsValidIndex(int index) const { return index >= 0 && index < LessonCount(); }
-    const DrivingSchoolLesson* GetLesson(int index) const { return IsValidIndex(index) ? &lessonSet.lessons[index] : nullptr; }
+    const DrivingSchoolLesson* GetLesson(int index) const {
+        return IsValidIndex(index) ? &lessonSet.lessons[index] : nullptr;
+    }
     const DrivingSchoolLesson* CurrentLesson() const { return GetLesson(currentLessonIndex); }
     int GetNextLessonIndex() const { return IsValidIndex(currentLessonIndex + 1) ? currentLessonIndex + 1 : -1; }
     void SetLessonIndex(int index);

@@ -9,7 +9,8 @@
 namespace gravlin::DrivingSchool {
 namespace {
 
-constexpr const char* kKindNames[] = {"Manual", "TriggerVolume", "StopInBox", "Smoothness", "Sequence", "HillStart", "Timed"};
+constexpr const char* kKindNames[] = {"Manual",   "TriggerVolume", "StopInBox", "Smoothness",
+                                      "Sequence", "HillStart",     "Timed"};
 
 std::string DescribeCollider(const Collider* collider) {
     if (!collider) return "auto-added or none";
@@ -69,8 +70,11 @@ void DrivingSchoolLessonManager::PollZones() {
     if (!playerVehicle) return;
     for (const CriterionResult& result : lastResults) {
         TriggerVolume* zone = result.Criterion->passZone;
-        if (result.Passed || !zone || zone->consumed || !zone->IsLive() || !zone->IsVehicleInsideByDistance(playerVehicle->Object())) continue;
-        Log::Info("[DrivingSchool] Poll-passed zone '{}' (distance within {}m).", zone->Object().name, zone->pollRadius);
+        if (result.Passed || !zone || zone->consumed || !zone->IsLive() ||
+            !zone->IsVehicleInsideByDistance(playerVehicle->Object()))
+            continue;
+        Log::Info("[DrivingSchool] Poll-passed zone '{}' (distance within {}m).", zone->Object().name,
+                  zone->pollRadius);
         NotifyAllCriteriaForZone(*zone, "distance_poll");
         zone->consumed = true;
     }
@@ -83,14 +87,16 @@ void DrivingSchoolLessonManager::NotifyAllCriteriaForZone(const TriggerVolume& z
         NotifyCriterionPassed(*result.Criterion, note);
         ++passed;
     }
-    if (passed > 0) Log::Info("[DrivingSchool] Shared zone '{}' marked {} criterion(s) as pass.", zone.Object().name, passed);
+    if (passed > 0)
+        Log::Info("[DrivingSchool] Shared zone '{}' marked {} criterion(s) as pass.", zone.Object().name, passed);
 }
 
 void DrivingSchoolLessonManager::NotifyCriterionPassed(const DrivingCriterion& criterion, const std::string& note) {
     CriterionResult* result = ResultOf(criterion);
     if (!result)
-        return Log::Warning("[DrivingSchool] NotifyCriterionPassed: no result found for criterion '{}'. Did BuildResults run?",
-                            criterion.criterionId);
+        return Log::Warning(
+            "[DrivingSchool] NotifyCriterionPassed: no result found for criterion '{}'. Did BuildResults run?",
+            criterion.criterionId);
     if (result->Passed) return;
     Judge(*result, true, note);
     Log::Info("[DrivingSchool] Criterion PASSED: {} ({}) note={}", criterion.criterionId, criterion.displayName, note);

@@ -7,8 +7,9 @@
 namespace gravlin::DrivingSchool {
 namespace {
 
-constexpr const char* kReasonNames[] = {"None",         "DrumHit",     "CurbMount",         "StallOverLimit",  "RollbackOverThreshold",
-                                        "TimeExceeded", "OutOfBounds", "SpeedingOverLimit", "TooManyMovements"};
+constexpr const char* kReasonNames[] = {
+    "None",         "DrumHit",     "CurbMount",         "StallOverLimit",  "RollbackOverThreshold",
+    "TimeExceeded", "OutOfBounds", "SpeedingOverLimit", "TooManyMovements"};
 
 const char* DemeritLineKey(const DemeritLedger& ledger) {
     const float share = static_cast<float>(ledger.Current()) / static_cast<float>(ledger.Max());
@@ -33,14 +34,16 @@ void DrivingSchoolLessonManager::RebuildDetectors() {
     const DrivingSchoolLesson& lesson = CurrentLesson() ? *CurrentLesson() : defaults;
 
     ledger.emplace(lesson.maxDemerits);
-    ledger->OnDemeritAdded.Subscribe(this, [this](int current, int max, const std::string& reason) { OnDemeritAdded.Raise(current, max, reason); });
+    ledger->OnDemeritAdded.Subscribe(
+        this, [this](int current, int max, const std::string& reason) { OnDemeritAdded.Raise(current, max, reason); });
 
     stall.emplace(lesson.maxStalls);
     stall->OnStall.Subscribe(this, [this](int count, int max) {
         OnStallRegistered.Raise(count, max);
         Say("stall");
     });
-    stall->OnStallLimitExceeded.Subscribe(this, [this] { TriggerInstantFail(InstantFailReason::StallOverLimit, fmt::format("stalls={}", Stalls())); });
+    stall->OnStallLimitExceeded.Subscribe(
+        this, [this] { TriggerInstantFail(InstantFailReason::StallOverLimit, fmt::format("stalls={}", Stalls())); });
 
     rollback.emplace().ThresholdMeters = lesson.rollbackFailDistance;
     rollback->OnFailThresholdExceeded.Subscribe(this, [this](float metres) {
@@ -49,7 +52,9 @@ void DrivingSchoolLessonManager::RebuildDetectors() {
 
     movement.emplace(lesson.maxMovements);
     movement->OnMovementRegistered.Subscribe(this, [this](int total, int max) { OnMovementCounted.Raise(total, max); });
-    movement->OnMovementLimitExceeded.Subscribe(this, [this] { TriggerInstantFail(InstantFailReason::TooManyMovements, fmt::format("movements={}", Movements())); });
+    movement->OnMovementLimitExceeded.Subscribe(this, [this] {
+        TriggerInstantFail(InstantFailReason::TooManyMovements, fmt::format("movements={}", Movements()));
+    });
 }
 
 void DrivingSchoolLessonManager::TickDetectors() {
@@ -67,12 +72,17 @@ void DrivingSchoolLessonManager::DisarmHillStart() {
     if (rollback) rollback->Disarm();
 }
 
-void DrivingSchoolLessonManager::ReportCurbTouch(const DrivingCurb& curb) { ReportContact(curb, InstantFailReason::CurbMount); }
-void DrivingSchoolLessonManager::ReportDrumHit(const DrivingDrum& drum) { ReportContact(drum, InstantFailReason::DrumHit); }
+void DrivingSchoolLessonManager::ReportCurbTouch(const DrivingCurb& curb) {
+    ReportContact(curb, InstantFailReason::CurbMount);
+}
+void DrivingSchoolLessonManager::ReportDrumHit(const DrivingDrum& drum) {
+    ReportContact(drum, InstantFailReason::DrumHit);
+}
 
 void DrivingSchoolLessonManager::ReportContact(const DrivingHazard& hazard, InstantFailReason reason) {
     if (state != LessonState::InProgress) return;
-    hazard.instantFail ? TriggerInstantFail(reason, hazard.debugLabel) : AddDemerit(hazard.demerits, ReasonToLineKey(reason));
+    hazard.instantFail ? TriggerInstantFail(reason, hazard.debugLabel)
+                       : AddDemerit(hazard.demerits, ReasonToLineKey(reason));
 }
 
 void DrivingSchoolLessonManager::AddDemerit(int amount, const std::string& reason) {

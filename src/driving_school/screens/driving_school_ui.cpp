@@ -35,7 +35,8 @@ void DrivingSchoolUI::HookManager() {
     manager->OnCriterionJudged.Subscribe(hook, [this](const auto& result) { HandleCriterionJudged(result); });
     manager->OnLessonEvaluated.Subscribe(hook, [this] { Show(hudPanel, false); });
     manager->OnLessonPassed.Subscribe(hook, [this] { ShowResult(true, ""); });
-    manager->OnLessonFailed.Subscribe(hook, [this](auto&, auto&, const std::string& reason) { ShowResult(false, reason); });
+    manager->OnLessonFailed.Subscribe(hook,
+                                      [this](auto&, auto&, const std::string& reason) { ShowResult(false, reason); });
     manager->OnDemeritAdded.Subscribe(hook, [this](int current, int max, auto&) { UpdateDemeritHUD(current, max); });
     manager->OnStallRegistered.Subscribe(hook, [this](int count, int max) { UpdateStallHUD(count, max); });
     manager->OnMovementCounted.Subscribe(hook, [this](int total, int max) { UpdateMovementHUD(total, max); });
@@ -96,7 +97,9 @@ void DrivingSchoolUI::UpdateDemeritHUD(int current, int max) const {
     UpdateStatusFill();
 }
 
-void DrivingSchoolUI::UpdateStallHUD(int count, int max) const { SetText(stallText, fmt::format("Stalls: {}/{}", count, max)); }
+void DrivingSchoolUI::UpdateStallHUD(int count, int max) const {
+    SetText(stallText, fmt::format("Stalls: {}/{}", count, max));
+}
 
 void DrivingSchoolUI::UpdateMovementHUD(int total, int max) const {
     SetText(movementText, max > 0 ? fmt::format("Moves: {}/{}", total, max) : "");
@@ -122,8 +125,9 @@ void DrivingSchoolUI::ShowResult(bool passed, const std::string& reason) const {
 
     const std::string criteria = fmt::format("{}/{} criteria.", manager->PassedCount(), manager->LastResults().size());
     const std::string demerits = fmt::format("Demerits: {}/{}.", manager->Demerits(), manager->DemeritMax());
-    SetText(resultSubtext, passed ? fmt::format("{} {} Stalls: {}/{}.", criteria, demerits, manager->Stalls(), manager->StallMax())
-                                  : fmt::format("{} {} {}", criteria, reason.empty() ? "Try again." : reason, demerits));
+    SetText(resultSubtext,
+            passed ? fmt::format("{} {} Stalls: {}/{}.", criteria, demerits, manager->Stalls(), manager->StallMax())
+                   : fmt::format("{} {} {}", criteria, reason.empty() ? "Try again." : reason, demerits));
     if (nextButton) nextButton->Object().SetActive(passed);
 }
 

@@ -27,7 +27,8 @@ void DrivingDrum::OnCreate() {
 
 void DrivingDrum::OnTriggerEnter(Collider& other) {
     if (!TriggerVolume::IsTrackedVehicle(other)) {
-        if (debugLogging) Log::Info("[DrivingDrum:{}] ignored non-vehicle collider: {}", debugLabel, other.Object().name);
+        if (debugLogging)
+            Log::Info("[DrivingDrum:{}] ignored non-vehicle collider: {}", debugLabel, other.Object().name);
         return;
     }
     Log::Info("[DrivingDrum:{}] hit by {}", debugLabel, other.Object().name);

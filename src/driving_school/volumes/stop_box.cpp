@@ -9,7 +9,8 @@
 namespace gravlin::DrivingSchool {
 
 void StopBox::OnCreate() {
-    if (!ForceTrigger(Object(), "StopBox:" + criterionId)) Log::Error("[StopBox:{}] NO COLLIDER on {}.", criterionId, Object().name);
+    if (!ForceTrigger(Object(), "StopBox:" + criterionId))
+        Log::Error("[StopBox:{}] NO COLLIDER on {}.", criterionId, Object().name);
 }
 
 void StopBox::ResetStop() {
@@ -22,7 +23,8 @@ void StopBox::OnTriggerEnter(Collider& other) {
     if (debugLogging) Log::Info("[StopBox:{}] entered by {} (speed={})", criterionId, other.Object().name, Speed());
     if (armedForRetry) {
         ResetStop();
-        if (debugLogging) Log::Info("[StopBox:{}] re-arm: stoppedTime and stopEvaluated reset for new attempt.", criterionId);
+        if (debugLogging)
+            Log::Info("[StopBox:{}] re-arm: stoppedTime and stopEvaluated reset for new attempt.", criterionId);
     }
     trackedBody = other.Object().GetAbove<RigidBody>();
     enteredSpeed = Speed();
@@ -43,7 +45,8 @@ void StopBox::OnFrame() {
 
 void StopBox::OnTriggerExit(Collider& other) {
     if (!trackedBody || other.Object().GetAbove<RigidBody>() != trackedBody) return;
-    if (!fireOnHoldInsteadOfExit && stoppedTime >= minHoldSeconds) (WasControlled() ? onControlledStop : onRushedStop).Raise();
+    if (!fireOnHoldInsteadOfExit && stoppedTime >= minHoldSeconds)
+        (WasControlled() ? onControlledStop : onRushedStop).Raise();
     EndStay();
 }
 
@@ -52,6 +55,8 @@ void StopBox::EndStay() {
     stoppedTime = 0;
 }
 
-float StopBox::Speed() const { return trackedBody ? Length(trackedBody->Velocity()) : 0; }
+float StopBox::Speed() const {
+    return trackedBody ? Length(trackedBody->Velocity()) : 0;
+}
 
 }  // namespace gravlin::DrivingSchool

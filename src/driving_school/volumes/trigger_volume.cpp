@@ -24,22 +24,26 @@ void TriggerVolume::EnsureCollider() {
     cachedCollider = Object().GetBelow<Collider>();
     if (!cachedCollider) {
         cachedCollider = Object().Add<BoxCollider>();
-        Log::Warning("[TriggerVolume:{}] No collider found on {}; added a box collider. The distance-poll fallback is active at {}m.",
-                     debugLabel, Object().name, pollRadius);
+        Log::Warning(
+            "[TriggerVolume:{}] No collider found on {}; added a box collider. The distance-poll fallback is active at "
+            "{}m.",
+            debugLabel, Object().name, pollRadius);
     }
     if (!std::exchange(cachedCollider->isTrigger, true)) {
         cachedCollider->Reshape();
         if (debugLogging) Log::Warning("[TriggerVolume:{}] Collider 'isTrigger' was false; forced true.", debugLabel);
     }
     if (debugLogging)
-        Log::Info("[TriggerVolume:{}] ready: collider={} trigger={} bounds={}", debugLabel, cachedCollider->Object().name,
-                  TrueOrFalse(cachedCollider->isTrigger), Describe(cachedCollider->WorldBounds().Size()));
+        Log::Info("[TriggerVolume:{}] ready: collider={} trigger={} bounds={}", debugLabel,
+                  cachedCollider->Object().name, TrueOrFalse(cachedCollider->isTrigger),
+                  Describe(cachedCollider->WorldBounds().Size()));
 }
 
 void TriggerVolume::OnTriggerEnter(Collider& other) {
     if (consumed || !IsTrackedVehicle(other)) return;
     consumed = true;
-    if (debugLogging) Log::Info("[TriggerVolume:{}] entered by {} (tag={})", debugLabel, other.Object().name, other.Object().Tag());
+    if (debugLogging)
+        Log::Info("[TriggerVolume:{}] entered by {} (tag={})", debugLabel, other.Object().name, other.Object().Tag());
     onEntered.Raise(other);
 }
 
@@ -58,6 +62,8 @@ bool ForceTrigger(SceneObject& object, const std::string& logTag) {
     return collider != nullptr;
 }
 
-std::string Describe(Vec3 vector) { return fmt::format("({:.2f}, {:.2f}, {:.2f})", vector.x, vector.y, vector.z); }
+std::string Describe(Vec3 vector) {
+    return fmt::format("({:.2f}, {:.2f}, {:.2f})", vector.x, vector.y, vector.z);
+}
 
 }  // namespace gravlin::DrivingSchool

@@ -39,7 +39,9 @@ void Scene::Assemble(const std::function<void()>& build) {
     Graph().Assemble(build);
 }
 
-void Scene::WakeAssembled() { Graph().WakeAssembled(); }
+void Scene::WakeAssembled() {
+    Graph().WakeAssembled();
+}
 
 SceneObject* Scene::FindTagged(std::string_view tag) {
     for (const auto& [serial, object] : Graph().ObjectsTagged(tag))

@@ -18,7 +18,8 @@ TEST(SchoolPlan, ADamagedLessonNamesItselfAndTheField) {
         {"\"zone\"", "\"area\"", "Lesson 'park': field 'criteria[0].zone' is missing"},
         {"\"park\"", "\"fly\"", "Lesson 'park': field 'lessonId' has the unknown id 'fly'"},
     };
-    for (const auto& [from, to, error] : cases) EXPECT_EQ(ParseLesson(ReplaceAll(good, from, to), "park", grounds).Error(), error);
+    for (const auto& [from, to, error] : cases)
+        EXPECT_EQ(ParseLesson(ReplaceAll(good, from, to), "park", grounds).Error(), error);
 }
 
 }  // namespace

@@ -6,9 +6,9 @@
 #include "platform/scene/scene.h"
 #include "platform/ui/label.h"
 #include "support/engine_test.h"
+#include "support/hands.h"
 #include "vehicles/driving/vehicle_controller.h"
 #include "vehicles/input/player_input.h"
-#include "support/hands.h"
 
 namespace gravlin::DrivingSchool {
 namespace {
@@ -23,7 +23,9 @@ protected:
             manager = Scene::CreateWith<DrivingSchoolLessonManager>("manager");
             manager->instructor = manager->Object().Add<DrivingSchoolInstructor>();
             manager->instructor->legacyCaptionText = caption;
-            manager->lessonSet.lessons = {{.criteria = {{.demeritsOnFail = 3, .stopBox = box}}, .voiceLines = {{"pass", "Lekker."}}, .maxDemerits = 10}};
+            manager->lessonSet.lessons = {{.criteria = {{.demeritsOnFail = 3, .stopBox = box}},
+                                           .voiceLines = {{"pass", "Lekker."}},
+                                           .maxDemerits = 10}};
         });
         manager->StartLesson();
     }
@@ -71,7 +73,8 @@ TEST_F(LessonTest, ARushedStopCostsDemeritsAndASlowerOneStillPasses) {
 
 TEST_F(LessonTest, TheInstructorGrowsSternerUntilTheBudgetIsSpent) {
     manager->SkipBriefing();
-    const std::pair<int, const char*> steps[] = {{3, "Demerit added"}, {1, "You're collecting"}, {4, "Borderline"}, {9, "Fail."}};
+    const std::pair<int, const char*> steps[] = {
+        {3, "Demerit added"}, {1, "You're collecting"}, {4, "Borderline"}, {9, "Fail."}};
     for (const auto& [amount, line] : steps) {
         manager->AddDemerit(amount, "test");
         EXPECT_TRUE(caption->text.starts_with(line)) << caption->text;

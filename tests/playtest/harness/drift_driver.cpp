@@ -6,9 +6,9 @@
 namespace gravlin {
 namespace {
 
-constexpr double kFlick = 0.12;      ///< s
-constexpr double kPatience = 0.8;    ///< s at a standstill before backing off
-constexpr double kBackOff = 1.2;     ///< s
+constexpr double kFlick = 0.12;    ///< s
+constexpr double kPatience = 0.8;  ///< s at a standstill before backing off
+constexpr double kBackOff = 1.2;   ///< s
 constexpr float kStandstillKph = 6;
 
 void HoldKeys(Hands& hands, int steer, int throttle, bool drift) {

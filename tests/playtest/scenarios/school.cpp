@@ -12,8 +12,12 @@ namespace {
 
 using namespace DrivingSchool;
 
-DrivingSchoolLessonManager& Manager() { return *Scene::Find<DrivingSchoolLessonManager>(); }
-bool IsDriving() { return Manager().State() == LessonState::InProgress; }
+DrivingSchoolLessonManager& Manager() {
+    return *Scene::Find<DrivingSchoolLessonManager>();
+}
+bool IsDriving() {
+    return Manager().State() == LessonState::InProgress;
+}
 
 /// Follows the painted arrows with nothing but on/off keys.
 class Learner {
@@ -41,7 +45,8 @@ public:
         const bool stops = Manager().CurrentLesson()->criteria[index].stopBox;
         size_t leg = 1;
         const auto drive = [&] {
-            Follow(route, leg, lesson.criteria[index].reversing ? -1 : 1, stops, lesson.lesson.timeLimitSeconds > 0 ? 7 : 2.2f);
+            Follow(route, leg, lesson.criteria[index].reversing ? -1 : 1, stops,
+                   lesson.lesson.timeLimitSeconds > 0 ? 7 : 2.2f);
             return !IsDriving() || Manager().LastResults()[index].Passed;
         };
         Expect(game.RunUntil(drive, 60), "to reach " + lesson.criteria[index].zone);
@@ -59,17 +64,22 @@ private:
         while (leg + 1 < route.size() && left() < lookAhead) ++leg;
 
         const Vec2 aim = route[leg - 1] + Normalized(route[leg] - route[leg - 1]) * (along() + lookAhead);
-        const float error = SignedAngle(Flat(car.Object().Forward()) * float(direction), {aim.x - place.x, 0, aim.y - place.y}, kUp);
+        const float error =
+            SignedAngle(Flat(car.Object().Forward()) * float(direction), {aim.x - place.x, 0, aim.y - place.y}, kUp);
         const float toGo = stops && leg + 1 == route.size() ? left() : INFINITY;
         const float wanted = toGo < 0.5f ? 0 : std::min(pace, 0.8f + 0.6f * toGo);
-        Keys(std::abs(error) < 3 ? 0 : direction * int(Sign(error)), speed < wanted ? direction : 0, wanted == 0 || speed > wanted + 0.6f);
+        Keys(std::abs(error) < 3 ? 0 : direction * int(Sign(error)), speed < wanted ? direction : 0,
+             wanted == 0 || speed > wanted + 0.6f);
     }
 
     Playtest& game;
 };
 
 void StartDriving(Playtest& game) {
-    Expect(game.RunUntil([] { return Scene::Find<DrivingSchoolLessonManager>() && Manager().State() == LessonState::Briefing; }, 3), "a briefing");
+    Expect(
+        game.RunUntil(
+            [] { return Scene::Find<DrivingSchoolLessonManager>() && Manager().State() == LessonState::Briefing; }, 3),
+        "a briefing");
     game.RunFor(1);
     if (Manager().currentLessonIndex == 1) game.Shot("briefing");
     game.hands.Press(Key::Return);
@@ -101,12 +111,14 @@ void PassLesson(Playtest& game) {
            "a clean pass of " + lesson.lessonId + ", not " + Manager().LastInstantFailReason());
 }
 
-void Fail(Playtest& game, const std::string& lessonId, const std::string& reason, const std::function<void(Learner&)>& drive) {
+void Fail(Playtest& game, const std::string& lessonId, const std::string& reason,
+          const std::function<void(Learner&)>& drive) {
     OpenFromMenu(game, "Lesson_" + lessonId);
     Learner learner(game);
     drive(learner);
     game.RunFor(1);
-    Expect(Manager().LastInstantFailReason() == reason && Hands::Sees(reason), reason + ", not " + Manager().LastInstantFailReason());
+    Expect(Manager().LastInstantFailReason() == reason && Hands::Sees(reason),
+           reason + ", not " + Manager().LastInstantFailReason());
     game.Shot("fail-" + reason);
     game.hands.Click("Button_Retry");
     StartDriving(game);
@@ -150,14 +162,16 @@ void Play(Playtest& game) {
     game.hands.Click("Button_Driving School");
     game.RunFor(0.5);
     game.Shot("lessons");
-    Expect(BluePaperUnlock::Instance()->IsEarned() && Hands::Sees("Blue paper earned"), "the blue paper after a restart");
+    Expect(BluePaperUnlock::Instance()->IsEarned() && Hands::Sees("Blue paper earned"),
+           "the blue paper after a restart");
 
     game.hands.Click("Button_Next Lesson");
     StartDriving(game);
     Scenes::Load(kArenaScene);
     game.RunFrames(2);
     const VehicleController& racer = *Scene::FindTagged("Player")->Get<VehicleController>();
-    Expect(racer.burnoutEnabled && racer.driftEnterThreshold < 1 && racer.topSpeed > 100, "a racing car in the arena again");
+    Expect(racer.burnoutEnabled && racer.driftEnterThreshold < 1 && racer.topSpeed > 100,
+           "a racing car in the arena again");
 }
 
 const Scenario kScenario("school", Play);
