@@ -1,8 +1,11 @@
 #include "content/online/online.h"
 
+#include "content/arena/arena_plan.h"
+#include "content/online/circuit.h"
 #include "content/online/connection_panel.h"
 #include "content/online/network_cars.h"
 #include "game_state/online_match.h"
+#include "game_state/quilmar_event_flyer.h"
 #include "multiplayer/cars/authoritative_network_vehicle.h"
 #include "multiplayer/results/match_result_submitter.h"
 #include "multiplayer/server/dedicated_server_scene_bootstrap.h"
@@ -51,6 +54,7 @@ void AddOnlineRace() {
     if (!OnlineMatch::IsActive()) return;
     Scene::CreateWith<MatchLauncherBridge>("MatchLauncherBridge");
     AddResultSubmitter();
+    if (ActiveEvent::Id() == arena::kCircuitEvent) AddOnlineCircuit();
 }
 
 }  // namespace gravlin

@@ -1,6 +1,7 @@
 #include "frontend/settings/settings_menu_manager.h"
 
 #include "frontend/settings/settings_rows.h"
+#include "game_state/online_match.h"
 #include "game_state/preference_keys.h"
 #include "game_state/settings/graphics_settings_manager.h"
 #include "gameplay/crowd/arena_dynamic_crowd_scaler.h"
@@ -37,6 +38,8 @@ void SettingsMenuManager::OnDestroy() {
 
 void SettingsMenuManager::Open() {
     if (!root || std::exchange(isOpen, true)) return;
+    // The other drivers do not wait.
+    if (OnlineMatch::IsActive()) pauseWhenOpen = false;
     if (pauseWhenOpen) {
         previousTimeScale = Time::Scale();
         Time::SetScale(0);

@@ -23,6 +23,7 @@ public:
     /// Draws the present frame, saves it as `name`.png and returns it.
     Image Shot(std::string_view name);
     void Save(std::string_view name, const Image& picture) const;
+    const std::filesystem::path& ShotFolder() const { return shotFolder; }
     /// Gives the screen another size, and plays a frame in it.
     void Resize(int width, int height);
 

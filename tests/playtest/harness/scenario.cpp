@@ -7,8 +7,8 @@
 
 namespace gravlin {
 
-std::map<std::string, Scenario::Play>& Scenario::All() {
-    static std::map<std::string, Play> all;
+std::map<std::string, Scenario>& Scenario::All() {
+    static std::map<std::string, Scenario> all;
     return all;
 }
 

@@ -12,9 +12,17 @@ class Playtest;
 struct Scenario {
     using Play = void (*)(Playtest&);
 
-    Scenario(std::string name, Play play) { All().emplace(std::move(name), play); }
+    /// A scenario that broadcasts, or that needs well-known ports, asks for a network of its own.
+    enum class Network { Shared, Own };
 
-    static std::map<std::string, Play>& All();
+    Scenario(std::string name, Play play, Network network = Network::Shared) : play(play), network(network) {
+        All().emplace(std::move(name), *this);
+    }
+
+    static std::map<std::string, Scenario>& All();
+
+    Play play;
+    Network network;
 };
 
 /// Ends the scenario as failed unless `holds`.

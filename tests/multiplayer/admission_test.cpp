@@ -1,0 +1,62 @@
+#include "match_test.h"
+#include "multiplayer/cars/authoritative_network_vehicle.h"
+#include "multiplayer/referee/race_messages.h"
+#include "multiplayer/session/endpoint.h"
+#include "multiplayer/session/local_driver.h"
+
+namespace gravlin::TavrimoIntegration::Network {
+namespace {
+
+using AdmissionTest = MatchTest;
+
+TEST_F(AdmissionTest, OnlyTheMatchsTokensGetInAndOnlyTheHostTokenCommands) {
+    Serve({.joinToken = "party", .hostJoinToken = "leader"});
+    EXPECT_FALSE(Join({.joinToken = "guess"}).IsListening());
+    EXPECT_FALSE(Knock(ToBytes(R"({"joinToken":"party" "vehicleIndex")")).IsListening());
+    EXPECT_FALSE(Knock({}).IsListening());
+    NetSession& member = Join({.joinToken = "party"});
+    NetSession& leader = Join({.joinToken = "leader"});
+
+    Say(member, RaceMessages::kRequestRestart);
+    EXPECT_EQ(Referee().CurrentPhase(), RacePhase::WaitingForPlayers);
+    Say(leader, RaceMessages::kRequestRestart);
+    Say(member, RaceMessages::kRequestReturnParty);
+    EXPECT_EQ(Referee().CurrentPhase(), RacePhase::GridCountdown);
+    EXPECT_FALSE(log.Has("party\""));
+}
+
+TEST_F(AdmissionTest, AnOpenServerTakesAnybodyAndObeysWhoeverHasBeenThereLongest) {
+    Serve();
+    NetSession& first = Knock(ToBytes("hello"));
+    Join();
+    EXPECT_TRUE(AuthoritativeNetworkVehicle::FindOwnedBy(1));
+    EXPECT_FALSE(Admission::IsPartyHost(*server, 2));
+    first.Shutdown();
+    EXPECT_TRUE(Await([&] { return Admission::IsPartyHost(*server, 2); }));
+
+    Join();
+    RunFor(1);
+    EXPECT_GT(Distance(AuthoritativeNetworkVehicle::FindOwnedBy(2)->Object().Position(),
+                       AuthoritativeNetworkVehicle::FindOwnedBy(3)->Object().Position()),
+              3);
+}
+
+TEST(Endpoint, FallsBackToTheUsualPort) {
+    const std::pair<const char*, int> cases[] = {{"udp://10.0.0.5:9000/x", 9000},
+                                                 {"10.0.0.5:9000", 9000},
+                                                 {"10.0.0.5", 7777},
+                                                 {"10.0.0.5:abc", 7777},
+                                                 {"10.0.0.5:70000", 7777}};
+    for (const auto& [text, port] : cases) {
+        EXPECT_EQ(ParseEndpoint(text).address, "10.0.0.5") << text;
+        EXPECT_EQ(ParseEndpoint(text).port, port) << text;
+    }
+}
+
+TEST(DriverName, IsCutBetweenCharactersAndCannotBreakALogLine) {
+    EXPECT_EQ(CleanDriverName(std::string(60, 'a') + "é"), std::string(60, 'a'));
+    EXPECT_EQ(CleanDriverName("Ti\nno\xff"), "Tino\uFFFD");
+}
+
+}  // namespace
+}  // namespace gravlin::TavrimoIntegration::Network

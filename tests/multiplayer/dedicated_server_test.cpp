@@ -1,0 +1,67 @@
+#include "content/content.h"
+#include "multiplayer/referee/network_race_director.h"
+#include "multiplayer/server/dedicated_server_bootstrap.h"
+#include "multiplayer/server/server_entry_point.h"
+#include "platform/net/replication/udp_transport.h"
+#include "platform/net/sockets.h"
+#include "platform/scene/scene.h"
+#include "support/engine_test.h"
+
+namespace gravlin::TavrimoIntegration::Network {
+namespace {
+
+class DedicatedServerTest : public EngineTest {
+protected:
+    DedicatedServerTest() : EngineTest({.mode = EngineMode::Headless}) {}
+
+    void Run(std::vector<std::string> arguments) {
+        Restart();
+        Application::Current().arguments = std::move(arguments);
+        RegisterContent();
+        ServerEntryPoint::Execute();
+        RunFrames(3);
+    }
+};
+
+TEST_F(DedicatedServerTest, ReadsItsCommandLine) {
+    const std::pair<std::vector<std::string>, int> ports[] = {{{"-headless", "-port", "9000"}, 9000},
+                                                              {{" -port ", " 9000 "}, 9000},
+                                                              {{"-port"}, 7777},
+                                                              {{"-port", "abc"}, 7777},
+                                                              {{"-Port", "9000"}, 7777},
+                                                              {{"-port", "1", "-port", "2"}, 2},
+                                                              {{"-matchId", "-port", "9000"}, 7777}};
+    for (const auto& [arguments, port] : ports)
+        EXPECT_EQ(ServerCommandLine::Parse(arguments).Port, port) << arguments[0];
+
+    Run({"-port", "9000", "-h"});
+    EXPECT_TRUE(log.Has("-snapshotRate <int> Snapshot broadcast Hz (default: 20)"));
+    EXPECT_FALSE(Scene::Find<DedicatedServerBootstrap>());
+    EXPECT_EQ(Application::Current().exitCode, 0);
+}
+
+TEST_F(DedicatedServerTest, ServesItsEventAndHandsItsCredentialToTheSubmitter) {
+    Run({"-port", std::to_string(Sockets::FreePort(SOCK_DGRAM)), "-matchId", "m42", "-token", "hush", "-event",
+         "tavrimo_esports_live"});
+    EXPECT_EQ(Scene::Find<DedicatedServerBootstrap>()->CurrentState(),
+              DedicatedServerBootstrap::ServerState::WaitingForPlayers);
+    EXPECT_EQ(NetworkRaceDirector::Instance()->ActiveGameMode(), MatchGameMode::CircuitTrack);
+    EXPECT_EQ(Scene::Find<MatchResultSubmitter>()->matchId, "m42");
+    EXPECT_EQ(Scene::Find<MatchResultSubmitter>()->serverToken, "hush");
+    EXPECT_FALSE(log.Has("hush"));
+    EXPECT_TRUE(log.Lines(Log::Level::Error).empty());
+}
+
+TEST_F(DedicatedServerTest, APortThatCannotBeHadEndsTheProcessWithAFailure) {
+    UdpTransport squatter;
+    squatter.port = 0;
+    ASSERT_TRUE(squatter.Listen());
+    for (const int port : {static_cast<int>(squatter.port), 70000, 0}) {
+        Run({"-port", std::to_string(port)});
+        EXPECT_EQ(Application::Current().exitCode, 1) << port;
+    }
+    EXPECT_FALSE(log.Has("waiting for players"));
+}
+
+}  // namespace
+}  // namespace gravlin::TavrimoIntegration::Network

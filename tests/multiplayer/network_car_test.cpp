@@ -1,0 +1,112 @@
+#include "match_test.h"
+#include "multiplayer/cars/authoritative_network_vehicle.h"
+#include "multiplayer/cars/host_anti_cheat.h"
+#include "multiplayer/cars/reconciliation.h"
+#include "platform/core/crypto.h"
+#include "platform/net/replication/net_object.h"
+#include "platform/physics/wheel_collider.h"
+#include "platform/scene/resources.h"
+#include "vehicles/driving/vehicle_controller.h"
+
+namespace gravlin::TavrimoIntegration::Network {
+namespace {
+
+TEST(WireRecords, HaveTheirExactBytes) {
+    EXPECT_EQ(Crypto::ToHex(AsText(Encode(VehicleInputIntent{0x01020304, 1, -1, 0.5f, 2, true}))),
+              "04030201"
+              "0000803f"
+              "000080bf"
+              "0000003f"
+              "00000040"
+              "01");
+    const VehicleStateSnapshot snapshot{1, 2, {1, 0, 0}, {1, 0, 0, 0}, {0, 2, 0}, {0, 0, -1}, 0.5f, 2, true};
+    EXPECT_EQ(Crypto::ToHex(AsText(Encode(snapshot))),
+              "01000000"
+              "02000000"
+              "0000803f0000000000000000"
+              "0000000000000000000000000000803f"
+              "000000000000004000000000"
+              "0000000000000000000080bf"
+              "0000003f"
+              "00000040"
+              "01");
+}
+
+TEST(Reconciliation, LeavesSmallErrorsBlendsLargerOnesAndSnapsTheWorst) {
+    using enum Correction::Kind;
+    const struct {
+        Vec3 error;
+        float speed;
+        Correction::Kind kind;
+        Vec3 moved;
+    } cases[] = {
+        {{1.2f, 0.3f, 0}, 0, None, {}},     {{1, 0.6f, 0}, 0, Blend, {0.07f, 0.021f, 0}}, {{3, 0, 0}, 40, None, {}},
+        {{13, 0, 0}, 10, Snap, {13, 0, 0}}, {{13, 0, 0}, 40, Blend, {0.91f, 0, 0}},
+    };
+    for (const auto& [error, speed, kind, moved] : cases) {
+        const Vec3 velocity = kForward * speed;
+        const VehicleStateSnapshot server{
+            .Position = error - velocity * 0.5f, .Rotation = Yaw(0), .Velocity = velocity};
+        const Correction correction = Reconcile({.velocity = velocity}, server, 0.5f, false);
+        EXPECT_EQ(correction.kind, kind) << error.x << " at " << speed;
+        EXPECT_LT(Distance(correction.motion.pose.position, moved), 1e-3f) << error.x << " at " << speed;
+    }
+    const VehicleStateSnapshot turned{.Position = {3, 0, 0}, .Rotation = Yaw(40)};
+    EXPECT_NEAR(AngleBetween(Reconcile({}, turned, 0, false).motion.pose.rotation, Quat{}), 1.4f, 0.1f);
+    EXPECT_EQ(Reconcile({}, turned, 0, true).motion.pose.rotation, Quat{});
+}
+
+using AntiCheatTest = EngineTest;
+
+TEST_F(AntiCheatTest, RefusesStaleFloodingAndUnrealIntents) {
+    const auto accepts = [](ClientId client, VehicleInputIntent intent) {
+        return HostAntiCheat::ValidateAndSanitize(client, intent);
+    };
+    const struct {
+        uint32_t last, next;
+        bool accepted;
+    } cases[] = {{2000, 1999, false}, {2000, 2000, false}, {2000, 50, true}, {2000, 150, false}, {500, 50, false}};
+    for (const auto& [last, next, accepted] : cases) {
+        HostAntiCheat::Reset();
+        ASSERT_TRUE(accepts(1, {last}));
+        EXPECT_EQ(accepts(1, {next}), accepted) << last << " then " << next;
+    }
+    for (uint32_t sequence = 1; sequence <= 16; ++sequence) EXPECT_EQ(accepts(2, {sequence}), sequence <= 15);
+    RunFrames();
+    EXPECT_FALSE(accepts(2, {.SequenceNumber = 17, .Steer = NAN}));
+
+    VehicleInputIntent wild{18, 0, 1.7f, -3, -0.2f};
+    ASSERT_TRUE(HostAntiCheat::ValidateAndSanitize(2, wild));
+    EXPECT_EQ(Vec3(wild.Steer, wild.Throttle, wild.Brake), Vec3(1, -1, 0));
+}
+
+using NetworkCarTest = MatchTest;
+
+TEST_F(NetworkCarTest, ChangingPaintNeverRetunesACar) {
+    Serve();
+    Join({.vehicleIndex = 14});
+    AuthoritativeNetworkVehicle& car = *AuthoritativeNetworkVehicle::FindOwnedBy(1);
+    const float torque = car.Object().Get<VehicleController>()->maxTorque;
+    for (const int index : {14, 3, 14, 999}) car.SetProfileAndSkinServer(index, index);
+    EXPECT_EQ(car.Object().Get<VehicleController>()->maxTorque, torque);
+}
+
+TEST_F(NetworkCarTest, TheGenericCarWearsOneShellAndTurnsItsWheels) {
+    Serve();
+    SceneObject& object = Scene::Instantiate(*Resources::Load<ObjectTemplate>(kGenericNetworkCar));
+    server->Spawn(*object.Get<NetObject>(), 1);
+    for (const int profile : {3, 8}) object.Get<AuthoritativeNetworkVehicle>()->SetProfileAndSkinServer(profile, 0);
+    RunFrames();
+
+    const std::vector<SceneObject*>& shells = object.FindChild("VehicleMesh")->Children();
+    ASSERT_EQ(shells.size(), 1u);
+    const VehicleController& car = *object.Get<VehicleController>();
+    ASSERT_EQ(car.allWheelsMeshes.size(), 4u);
+    for (size_t i = 0; i < 4; ++i) {
+        EXPECT_TRUE(car.allWheelsMeshes[i]->IsWithin(*shells[0]));
+        EXPECT_EQ(car.allWheelsMeshes[i]->name.substr(0, 2), car.allWheelsColliders[i]->Object().name.substr(0, 2));
+    }
+}
+
+}  // namespace
+}  // namespace gravlin::TavrimoIntegration::Network

@@ -1,0 +1,151 @@
+#include <gmock/gmock.h>
+
+#include "content/arena/arena_plan.h"
+#include "game_state/preference_keys.h"
+#include "match_test.h"
+#include "multiplayer/cars/authoritative_network_vehicle.h"
+#include "multiplayer/referee/race_messages.h"
+#include "multiplayer/results/match_result_signer.h"
+#include "platform/core/json.h"
+#include "platform/storage/preferences.h"
+
+namespace gravlin::TavrimoIntegration::Network {
+namespace {
+
+using namespace RaceMessages;
+using testing::ElementsAre;
+using RefereeTest = MatchTest;
+
+TEST_F(RefereeTest, RunsARaceByItselfFromWaitingToWaiting) {
+    Serve();
+    NetSession& client = Join({.playerName = "Tino", .eventTimeLimit = 8});
+    std::vector<int> countdown;
+    std::string receipt;
+    client.SetMessageHandler(kCountdown,
+                             [&](ClientId, ByteView bytes) { EXPECT_TRUE(Decode(bytes, countdown.emplace_back())); });
+    client.SetMessageHandler(kResults, [&](ClientId, ByteView bytes) { receipt = DecodeResults(bytes).value(); });
+
+    const std::pair<double, RacePhase> course[] = {{17, RacePhase::WaitingForPlayers}, {1.5, RacePhase::GridCountdown},
+                                                   {4, RacePhase::ActiveRacing},       {7, RacePhase::ActiveRacing},
+                                                   {1, RacePhase::Finished},           {29, RacePhase::Finished},
+                                                   {1, RacePhase::WaitingForPlayers}};
+    for (const auto& [seconds, phase] : course) {
+        RunFor(seconds);
+        ASSERT_EQ(Referee().CurrentPhase(), phase);
+    }
+    ASSERT_TRUE(Await([&] { return !receipt.empty(); }));
+    EXPECT_THAT(countdown, ElementsAre(2, 1, 0));
+    EXPECT_EQ(FromJson<SignedMatchReceipt>(receipt)->placements.at(0).playerId, "Tino");
+}
+
+TEST_F(RefereeTest, AGoStartsTheRaceAndSetsItsClockBackOnlyEarlyOn) {
+    Serve();
+    NetSession& client = Join();
+    Say(client, kTimerExpired);
+    EXPECT_EQ(Referee().CurrentPhase(), RacePhase::WaitingForPlayers);
+    for (const auto& [wait, clockAfterGo] : {std::pair{0, 0}, {10, 0}, {30, 30}}) {
+        RunFor(wait);
+        Say(client, kStartedRace);
+        EXPECT_EQ(Referee().CurrentPhase(), RacePhase::ActiveRacing);
+        EXPECT_NEAR(Referee().ElapsedRaceTime(), clockAfterGo, 2);
+    }
+    Say(client, kTimerExpired);
+    EXPECT_EQ(Referee().CurrentPhase(), RacePhase::Finished);
+}
+
+TEST_F(RefereeTest, AClientSpeaksOnlyForItselfAndOnlyInFiniteNumbers) {
+    Serve();
+    NetSession& first = Join();
+    Join();
+    Say(first, kDriftScore, Encode(ClientId{1}, 500.0f, 900.0f));
+    Say(first, kDriftScore, Encode(ClientId{1}, 600.0f, 700.0f));
+    Say(first, kDriftScore, Encode(ClientId{1}, NAN, INFINITY));
+    Say(first, kDriftScore, Encode(ClientId{2}, 1.0f, 1.0f));
+    Say(first, kPhase, Encode(RacePhase::Finished));
+    Referee().SetEventTimeLimit(INFINITY, "", "");
+    EXPECT_EQ(Referee().PlayerStates().at(1).driftScore, 600);
+    EXPECT_EQ(Referee().PlayerStates().at(1).bestDriftScore, 900);
+    EXPECT_EQ(Referee().PlayerStates().at(2).driftScore, 0);
+    EXPECT_EQ(Referee().CurrentPhase(), RacePhase::WaitingForPlayers);
+    EXPECT_EQ(Referee().TimeRemaining(), 120);
+}
+
+TEST_F(RefereeTest, ADriverWhoStaysAwayComesLastWhateverTheirScore) {
+    Serve();
+    NetSession& leaver = Join();
+    Join();
+    Say(leaver, kStartedRace);
+    Referee().SubmitDriftScore(1, 9000, 0);
+    leaver.Shutdown();
+    ASSERT_TRUE(Await([&] { return !server->IsConnected(1); }));
+    RunFor(9);
+    EXPECT_FALSE(Referee().PlayerStates().at(1).isDNF);
+    RunFor(2);
+    ASSERT_TRUE(Referee().FinishRace());
+
+    const SignedMatchReceipt receipt = *FromJson<SignedMatchReceipt>(Referee().SignedReceipt());
+    EXPECT_EQ(receipt.dnfPlayers, 1);
+    EXPECT_EQ(receipt.placements.at(1).clientId, 1u);
+    EXPECT_EQ(receipt.placements.at(1).dnfReason, "Disconnect timeout");
+}
+
+TEST_F(RefereeTest, TwoCarsTakeTheCircuitsGatesTogetherAndAShortCutDoesNotCount) {
+    Preferences::SetText(keys::kActiveEventId, arena::kCircuitEvent);
+    Serve();
+    Join();
+    Join();
+    NetSession& cheat = Join();
+    RunFor(15);
+    Say(cheat, kStartedRace);
+    const auto put = [](ClientId client, const Pose& gate) {
+        const Vec3 lane = gate.rotation * kRight * (5.0f * (static_cast<float>(client) - 2));
+        AuthoritativeNetworkVehicle::FindOwnedBy(client)->Object().SetPose(
+            {gate.position + lane + kUp * 0.1f, gate.rotation});
+    };
+    const std::vector<Pose> gates = arena::CircuitGates();
+    put(3, gates.back());
+    for (const Pose& gate : gates) {
+        RunFor(1);
+        for (const ClientId client : {1, 2}) put(client, gate);
+    }
+    RunFor(1);
+
+    for (const ClientId client : {1, 2}) {
+        const PlayerRaceState& driver = Referee().PlayerStates().at(client);
+        EXPECT_TRUE(driver.isFinished);
+        EXPECT_NEAR(driver.finishTime, static_cast<float>(gates.size()), 0.5);
+        EXPECT_NEAR(driver.splitTimes.back(), 1, 0.1);
+    }
+    Referee().SubmitDriftScore(3, 9000, 0);
+    Referee().FinishRace();
+    EXPECT_EQ(Referee().PlayerStates().at(3).finalPlacement, 3);
+}
+
+TEST(Ranking, FollowsTheModeAndPutsThoseWhoLeftLast) {
+    const std::vector<PlayerRaceState> field{
+        {.clientId = 1, .driftScore = 99, .finishTime = 1, .isDNF = true, .disconnectTime = 9},
+        {.clientId = 2, .driftScore = 10, .bestDriftScore = 1, .currentCheckpoint = 2, .finishTime = 60},
+        {.clientId = 3, .driftScore = 10, .bestDriftScore = 2, .currentCheckpoint = 1, .finishTime = 60},
+        {.clientId = 4, .isDNF = true, .disconnectTime = 3},
+        {.clientId = 5, .driftScore = 5, .finishTime = 40},
+    };
+    const auto order = [&](MatchGameMode mode) {
+        std::vector<PlayerRaceState> ranked = field;
+        RankDrivers(ranked, mode);
+        std::vector<ClientId> ids;
+        for (const PlayerRaceState& driver : ranked) ids.push_back(driver.clientId);
+        return ids;
+    };
+    EXPECT_THAT(order(MatchGameMode::DriftArena), ElementsAre(3, 2, 5, 4, 1));
+    EXPECT_THAT(order(MatchGameMode::CircuitTrack), ElementsAre(5, 2, 3, 4, 1));
+}
+
+TEST(ResultsMessage, IsCountedUtf16) {
+    const Bytes wire{4, 0, 0, 0, 'A', 0, 0xE9, 0, 0x3C, 0xD8, 0xC6, 0xDF};
+    EXPECT_EQ(EncodeResults("Aé🏆"), wire);
+    EXPECT_EQ(DecodeResults(wire), "Aé🏆");
+    EXPECT_FALSE(DecodeResults(Bytes{0xff, 0xff, 0xff, 0xff, 'A', 0}));
+}
+
+}  // namespace
+}  // namespace gravlin::TavrimoIntegration::Network
