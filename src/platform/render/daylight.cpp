@@ -17,12 +17,12 @@ struct Palette {
 
 // clang-format off
 const Palette kPalettes[] = {
-    {-0.24f, {.03f, .05f, .13f}, {.11f, .14f, .26f}, {.14f, .15f, .28f}, {.18f, .21f, .33f}, {.07f, .09f, .17f},
+    {-0.36f, {.03f, .05f, .13f}, {.11f, .14f, .26f}, {.14f, .15f, .28f}, {.18f, .21f, .33f}, {.07f, .09f, .17f},
              {0, 0, 0},            {.07f, .088f, .155f}},
-    {-0.08f, {.11f, .15f, .36f}, {.40f, .33f, .50f}, {.92f, .48f, .32f}, {.80f, .44f, .44f}, {.22f, .20f, .36f},
+    {-0.12f, {.11f, .15f, .36f}, {.40f, .33f, .50f}, {.92f, .48f, .32f}, {.80f, .44f, .44f}, {.22f, .20f, .36f},
              {0, 0, 0},            {.17f, .16f, .26f}},
     {0.03f,  {.22f, .32f, .60f}, {.85f, .63f, .60f}, {1.0f, .66f, .32f}, {1.0f, .68f, .48f}, {.50f, .39f, .52f},
-             {1.7f, .72f, .28f},   {.31f, .29f, .39f}},
+             {2.0f, 1.1f, .42f},   {.35f, .35f, .43f}},
     {0.22f,  {.23f, .46f, .81f}, {.88f, .81f, .75f}, {1.0f, .86f, .62f}, {1.0f, .91f, .78f}, {.66f, .64f, .72f},
              {1.85f, 1.32f, .78f}, {.33f, .36f, .46f}},
     {0.55f,  {.19f, .47f, .88f}, {.75f, .86f, .95f}, {.88f, .92f, .95f}, {1.0f, .99f, .97f}, {.73f, .79f, .89f},
@@ -65,7 +65,7 @@ Daylight Outdoors(const Daylight::Sun& sun) {
     const float height = sun.direction.y;
     const Palette palette = PaletteAt(height);
     Daylight light{.sunDirection = sun.direction,
-                   .night = 1 - glm::smoothstep(-0.2f, 0.04f, height),
+                   .night = 1 - glm::smoothstep(-0.28f, 0.04f, height),
                    .fromSky = palette.skyLight,
                    .zenith = palette.zenith,
                    .horizon = palette.horizon,

@@ -60,7 +60,7 @@ void PuffPass::DrawSmoke(std::span<const Puff> puffs, const View& view) {
         Vec3 direct = daylight.key;
         for (const Lamp& lamp : view.lamps) direct += lamp.LightAt(puff.position) * 0.6f;
         const Vec3 color = ToLinear(Rgb(puff.color));
-        AddDisc(puff, color * (daylight.fromSky * 1.3f + direct), color * (daylight.fromSky * 1.1f + direct * 0.15f),
+        AddDisc(puff, color * (daylight.fromSky * 1.6f + direct), color * (daylight.fromSky * 1.35f + direct * 0.25f),
                 view);
     }
     Flush(smoke, "");
