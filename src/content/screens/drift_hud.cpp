@@ -37,10 +37,15 @@ ScoreCard AddScoreCard(Node view, float width, Vec2 offset) {
     return {score, multiplier, row.Text("", 22).Bold().Muted().OneLine()};
 }
 
-Node AddSpeedometer(Node view) {
-    // On a touch screen the corner belongs to the pedals.
-    const Vec2 place = Input::HasTouchScreen() && !IsSplitScreenSession() ? Anchor::Right : Anchor::BottomRight;
-    const Vec2 offset{-kEdge, place == Anchor::Right ? 0 : -kEdge};
+/// In split screen each view keeps its speedometer to the outer edge of the screen (`side` -1 is the left): the middle
+/// belongs to the lines that both players read, such as the music and the narration.
+Node AddSpeedometer(Node view, int side) {
+    const bool split = IsSplitScreenSession();
+    // On a touch screen the corner belongs to the pedals; split screen has none.
+    const bool beside = Input::HasTouchScreen() && !split;
+    const bool left = split && side < 0;
+    const Vec2 place = beside ? Anchor::Right : left ? Anchor::BottomLeft : Anchor::BottomRight;
+    const Vec2 offset{left ? kEdge : -kEdge, beside ? 0 : -kEdge};
     return view.Plate("Speed").Width(310).Pin(place, offset).Number("0 km/h", 54).Centered();
 }
 
@@ -67,7 +72,7 @@ void AddPlayer2(Node screen, DriftScoreManager& scorer) {
     scorer.player2HudRoot = view;
     scorer.player2DriftScoreText = card.score;
     scorer.player2MultiplierText = card.multiplier;
-    scorer.player2SpeedometerText = AddSpeedometer(view);
+    scorer.player2SpeedometerText = AddSpeedometer(view, 1);
 }
 
 }  // namespace
@@ -80,7 +85,7 @@ void AddDriftHud(DriftScoreManager& scorer) {
     scorer.currentDriftScoreText = card.score;
     scorer.multiplierText = card.multiplier;
     scorer.totalScoreText = card.footnote;
-    scorer.speedometerText = AddSpeedometer(view);
+    scorer.speedometerText = AddSpeedometer(view, -1);
     scorer.speedHighColor = theme::kAccent;
     AddNotification(view, scorer);
     AddPlayer2(screen, scorer);

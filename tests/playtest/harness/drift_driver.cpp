@@ -1,7 +1,10 @@
 #include "playtest/harness/drift_driver.h"
 
+#include <fmt/core.h>
+
 #include "gameplay/run/time_attack_manager.h"
 #include "vehicles/driving/vehicle_controller.h"
+#include "vehicles/spawning/vehicle_spawn_manager.h"
 
 namespace gravlin {
 namespace {
@@ -11,7 +14,32 @@ constexpr double kPatience = 0.8;  ///< s at a standstill before backing off
 constexpr double kBackOff = 1.2;   ///< s
 constexpr float kStandstillKph = 6;
 
-void HoldKeys(Hands& hands, int steer, int throttle, bool drift) {
+/// One driver's reading of the run so far.
+struct Wheelman {
+    Driver driver;
+    Ref<VehicleController> car;
+    double movingAt = 0;
+    double backingUntil = 0;
+
+    void Drive(Hands& hands, double time) {
+        const DriftStyle& style = driver.style;
+        Expect(car != nullptr, fmt::format("player {}'s car to stay", driver.playerId));
+        if (car->currentSpeed > kStandstillKph || time < backingUntil) movingAt = time;
+        if (time - movingAt > kPatience) backingUntil = time + kBackOff;
+        const bool flicking = style.linkInterval > 0 && std::fmod(time, style.linkInterval) < kFlick;
+        if (time < backingUntil) {
+            driver.controls(hands, -style.direction, -1, false);
+        } else if (time < style.runUp) {
+            driver.controls(hands, 0, 1, false);
+        } else {
+            driver.controls(hands, flicking ? -style.direction : style.direction, 1, true);
+        }
+    }
+};
+
+}  // namespace
+
+void Driver::WasdKeys(Hands& hands, int steer, int throttle, bool drift) {
     hands.Hold(Key::A, steer < 0);
     hands.Hold(Key::D, steer > 0);
     hands.Hold(Key::W, throttle > 0);
@@ -19,27 +47,39 @@ void HoldKeys(Hands& hands, int steer, int throttle, bool drift) {
     hands.Hold(Key::LeftShift, drift);
 }
 
-}  // namespace
+void Driver::ArrowKeys(Hands& hands, int steer, int throttle, bool drift) {
+    hands.Hold(Key::LeftArrow, steer < 0);
+    hands.Hold(Key::RightArrow, steer > 0);
+    hands.Hold(Key::UpArrow, throttle > 0);
+    hands.Hold(Key::DownArrow, throttle < 0);
+    hands.Hold(Key::LeftControl, drift);
+}
+
+void Driver::Gamepad(Hands& hands, int steer, int throttle, bool drift) {
+    hands.Push(GamepadAxis::LeftX, static_cast<float>(steer));
+    hands.Push(GamepadAxis::LeftY, static_cast<float>(throttle));
+    hands.Hold(GamepadButton::South, drift);
+}
 
 void DriveRun(Playtest& game, DriftStyle style, double seconds) {
+    DriveRun(game, {Driver{.style = style}}, seconds);
+}
+
+void DriveRun(Playtest& game, std::vector<Driver> drivers, double seconds) {
     const TimeAttackManager& run = *TimeAttackManager::Instance();
     Expect(game.RunUntil([&] { return run.IsRunning(); }, 8), "the run to start");
-    double movingAt = 0;
-    double backingUntil = 0;
+    const VehicleSpawnManager& spawner = *VehicleSpawnManager::Instance();
+    std::vector<Wheelman> wheelmen;
+    for (Driver& driver : drivers) {
+        VehicleController* car = driver.playerId == 2 ? spawner.SpawnedVehicleP2() : run.playerVehicle.Get();
+        Expect(car != nullptr, fmt::format("a car for player {}", driver.playerId));
+        wheelmen.push_back({std::move(driver), car});
+    }
     for (double time = 0; run.IsRunning() && time < seconds; time += game.frameSeconds) {
-        if (run.playerVehicle->currentSpeed > kStandstillKph || time < backingUntil) movingAt = time;
-        if (time - movingAt > kPatience) backingUntil = time + kBackOff;
-        const bool flicking = style.linkInterval > 0 && std::fmod(time, style.linkInterval) < kFlick;
-        if (time < backingUntil) {
-            HoldKeys(game.hands, -style.direction, -1, false);
-        } else if (time < style.runUp) {
-            HoldKeys(game.hands, 0, 1, false);
-        } else {
-            HoldKeys(game.hands, flicking ? -style.direction : style.direction, 1, true);
-        }
+        for (Wheelman& wheelman : wheelmen) wheelman.Drive(game.hands, time);
         game.RunFrames();
     }
-    HoldKeys(game.hands, 0, 0, false);
+    for (const Wheelman& wheelman : wheelmen) wheelman.driver.controls(game.hands, 0, 0, false);
 }
 
 }  // namespace gravlin

@@ -1,5 +1,7 @@
 #include "playtest/harness/playtest.h"
 
+#include <fmt/core.h>
+
 #include "content/content.h"
 #include "platform/render/graphics.h"
 #include "platform/render/screen.h"
@@ -7,6 +9,11 @@
 #include "platform/storage/files.h"
 
 namespace gravlin {
+namespace {
+
+constexpr double kSettle = 0.5;  ///< s for a screen to slide in
+
+}  // namespace
 
 Playtest::Playtest(std::filesystem::path shotFolder)
     : TestEngine({.mode = EngineMode::Offscreen}), shotFolder(std::move(shotFolder)) {
@@ -41,6 +48,24 @@ void Playtest::Save(std::string_view name, const Image& picture) const {
 void Playtest::Resize(int width, int height) {
     Screen::SetSize(width, height);
     RunFrames();
+}
+
+void Playtest::ShotInBothSizes(std::string_view name) {
+    for (const auto& [width, height] : {std::pair{2400, 1080}, {1280, 720}}) {
+        Resize(width, height);
+        Shot(fmt::format("{}-{}x{}", name, width, height));
+    }
+}
+
+void Playtest::AwaitScene(std::string_view sceneName) {
+    Expect(RunUntil([sceneName] { return Scenes::ActiveName() == sceneName; }, 10),
+           fmt::format("the scene {}", sceneName));
+    RunFor(kSettle);
+}
+
+void Playtest::AwaitRunEnd() {
+    Expect(RunUntil([] { return Hands::Sees("RunEndPanel"); }, 200), "the run to end");
+    RunFor(2);
 }
 
 }  // namespace gravlin

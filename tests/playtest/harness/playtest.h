@@ -26,6 +26,13 @@ public:
     const std::filesystem::path& ShotFolder() const { return shotFolder; }
     /// Gives the screen another size, and plays a frame in it.
     void Resize(int width, int height);
+    /// Saves the present frame at 2400×1080 and then at 1280×720, where it is left.
+    void ShotInBothSizes(std::string_view name);
+
+    /// Plays until that scene is the active one and its screens have slid in.
+    void AwaitScene(std::string_view sceneName);
+    /// Plays until the run-end screen shows and has settled.
+    void AwaitRunEnd();
 
 private:
     std::filesystem::path shotFolder;

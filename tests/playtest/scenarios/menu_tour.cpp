@@ -7,7 +7,6 @@
 #include "gameplay/progression/drift_score_storage.h"
 #include "gameplay/run/time_attack_manager.h"
 #include "platform/application.h"
-#include "platform/scene/scenes.h"
 #include "platform/storage/preferences.h"
 #include "playtest/harness/playtest.h"
 
@@ -16,22 +15,9 @@ namespace {
 
 constexpr double kSettle = 0.5;  ///< s for a screen to slide in
 
-void AwaitScene(Playtest& game, const char* scene) {
-    Expect(game.RunUntil([scene] { return Scenes::ActiveName() == scene; }, 10), fmt::format("the scene {}", scene));
-    game.RunFor(kSettle);
-}
-
-void AwaitRunEnd(Playtest& game) {
-    Expect(game.RunUntil([] { return Hands::Sees("RunEndPanel"); }, 200), "the run to end");
-    game.RunFor(2);
-}
-
 void Capture(Playtest& game, std::string_view name, double wait = kSettle) {
     game.RunFor(wait);
-    for (const auto& [width, height] : {std::pair{2400, 1080}, {1280, 720}}) {
-        game.Resize(width, height);
-        game.Shot(fmt::format("{}-{}x{}", name, width, height));
-    }
+    game.ShotInBothSizes(name);
 }
 
 void ReturnThreeTimesStartsARun(Playtest& game) {
@@ -40,7 +26,7 @@ void ReturnThreeTimesStartsARun(Playtest& game) {
         Expect(Hands::Sees(screen), fmt::format("{} before the next press", screen));
         game.hands.Press(Key::Return);
     }
-    AwaitScene(game, kArenaScene);
+    game.AwaitScene(kArenaScene);
     Expect(ActiveEvent::Id() == "borrowdale_main_gate", "the first flyer");
     Expect(game.RunUntil([] { return TimeAttackManager::Instance()->IsRunning(); }, 30), "the run to start");
 }
@@ -78,12 +64,12 @@ void WholeRoad(Playtest& game, InputDevice device) {
     for (const char* widget : {"Button_Customise", "Paint_1", "Slot", "Accessory_0", "Button_Done", "Button_Confirm"})
         use(widget);
 
-    AwaitScene(game, kArenaScene);
+    game.AwaitScene(kArenaScene);
     act("SettingsLauncher", Key::Escape, GamepadButton::Start);
     use("Button_Close");
-    AwaitRunEnd(game);
+    game.AwaitRunEnd();
     use("Button_Main Menu");
-    AwaitScene(game, kMainMenuScene);
+    game.AwaitScene(kMainMenuScene);
     if (Hands::Sees("UnlockPopup")) use("Button_Nice!");
     use("Button_Exit");
     Expect(Application::Current().quitRequested, "the game to quit");
@@ -137,12 +123,12 @@ void PictureTheWayToARun(Playtest& game) {
     for (const char* widget : {"Button_1 Player", "Button_Play"}) hands.Choose(widget);
     for (const Key key : {Key::Return, Key::Return}) hands.Press(key);
     Capture(game, "loading", 0.4);
-    AwaitScene(game, kArenaScene);
+    game.AwaitScene(kArenaScene);
     Capture(game, "arena", 2);
     hands.Press(Key::Escape);
     Capture(game, "arena-settings");
     hands.Press(Key::Escape);
-    AwaitRunEnd(game);
+    game.AwaitRunEnd();
     Capture(game, "run-end");
 }
 

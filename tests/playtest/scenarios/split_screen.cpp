@@ -1,0 +1,114 @@
+#include <fmt/core.h>
+
+#include "game_state/scene_names.h"
+#include "gameplay/cameras/camera_smooth_follow.h"
+#include "gameplay/progression/drift_score_storage.h"
+#include "gameplay/run/time_attack_manager.h"
+#include "platform/render/camera.h"
+#include "platform/scene/scene.h"
+#include "playtest/harness/drift_driver.h"
+#include "vehicles/driving/vehicle_controller.h"
+#include "vehicles/spawning/vehicle_spawn_manager.h"
+#include "vehicles/split_screen/split_screen_camera_manager.h"
+
+namespace gravlin {
+namespace {
+
+constexpr double kSettle = 0.5;  ///< s for a screen to slide in
+
+/// From the main menu through both players' choices of car into the arena.
+void StartTwoPlayerRun(Playtest& game) {
+    Hands& hands = game.hands;
+    hands.Click("Button_2 Players");
+    hands.Click("Button_Play");
+    game.RunFor(kSettle);
+    hands.Press(Key::Return);
+    game.RunFor(kSettle);
+    hands.Press(Key::Return);
+    Expect(Hands::Sees("PLAYER 2 SELECTING VEHICLE"), "player 2's turn after player 1's confirmation");
+    hands.Press(Key::RightArrow);
+    hands.Press(Key::Return);
+    game.AwaitScene(kArenaScene);
+}
+
+/// Each player has a car, a camera on it with half of the screen, and a score card; a bar stands between the views.
+void ExpectTwoViews() {
+    const VehicleSpawnManager& spawner = *VehicleSpawnManager::Instance();
+    Expect(spawner.SpawnedVehicle() && spawner.SpawnedVehicleP2(), "a car for each player");
+    Expect(spawner.SpawnedVehicle()->Object().name != spawner.SpawnedVehicleP2()->Object().name,
+           "each player in the car they chose");
+    const SplitScreenCameraManager& cameras = *SplitScreenCameraManager::Instance();
+    Expect(cameras.isSplitScreenActive, "the screen to be split");
+    for (const int player : {1, 2}) {
+        const Camera* camera = cameras.GetPlayerCamera(player);
+        Expect(camera && camera->IsEnabled() && camera->viewport.width == 0.5f, "half of the screen for each player");
+        const VehicleController* car = player == 1 ? spawner.SpawnedVehicle() : spawner.SpawnedVehicleP2();
+        Expect(camera->Object().Get<CameraSmoothFollow>()->target == &car->Object(), "each camera on its own car");
+    }
+    for (const char* widget : {"Separator", "Player2", "P2 Dx:"})
+        Expect(Hands::Sees(widget), fmt::format("{} on the screen", widget));
+}
+
+/// Both drive the whole run at once and both score.
+void DriveTogether(Playtest& game, DriverHands player2) {
+    DriveRun(game, {Driver{.playerId = 1, .style = {.direction = 1, .linkInterval = 2.5f}},
+                    Driver{.playerId = 2, .style = {.direction = -1, .runUp = 2.5f}, .controls = std::move(player2)}});
+    game.AwaitRunEnd();
+    const TimeAttackManager& run = *TimeAttackManager::Instance();
+    Expect(run.RunScore() > 0 && run.Player2RunScore() > 0,
+           fmt::format("both players to score (P1 {}, P2 {})", run.RunScore(), run.Player2RunScore()));
+    Expect(Hands::Sees("Player1Result") && Hands::Sees("Player2Result"), "a result for each player");
+}
+
+/// Back to one player: nothing of the second is left on the screen or in the arena.
+void ExpectOneView() {
+    const VehicleSpawnManager& spawner = *VehicleSpawnManager::Instance();
+    Expect(spawner.SpawnedVehicle() && !spawner.SpawnedVehicleP2(), "player 2's car to be gone");
+    Expect(Scene::FindAll<VehicleController>().size() == 1, "one car in the arena");
+    Expect(!SplitScreenCameraManager::Instance()->isSplitScreenActive, "the screen whole again");
+    for (const Camera* camera : Camera::Active())
+        Expect(camera->viewport == Viewport{} && camera->Object().name != "Camera_P2", "one full-screen view");
+    for (const char* widget : {"Separator", "Player2", "P2 Dx:"})
+        Expect(!Hands::Sees(widget), fmt::format("no {} on the screen", widget));
+}
+
+void Play(Playtest& game) {
+    // Enough for every car, so that player 2 can take another one than player 1.
+    DriftScoreStorage::SetTotalScore(1e7);
+    game.Launch();
+    game.RunFor(kSettle);
+    if (Hands::Sees("UnlockPopup")) game.hands.Click("Button_Nice!");
+
+    StartTwoPlayerRun(game);
+    ExpectTwoViews();
+    game.ShotInBothSizes("grid");
+    DriveRun(game, {Driver{.playerId = 1}, Driver{.playerId = 2, .controls = Driver::ArrowKeys}}, 6);
+    game.ShotInBothSizes("drifting");
+    DriveTogether(game, Driver::ArrowKeys);
+    game.ShotInBothSizes("result");
+
+    // Player 2 takes up a gamepad and restarts with it.
+    game.hands.Press(GamepadButton::South);
+    game.AwaitScene(kArenaScene);
+    ExpectTwoViews();
+    DriveTogether(game, Driver::Gamepad);
+    game.ShotInBothSizes("second-result");
+
+    game.hands.Click("Button_Main Menu");
+    game.AwaitScene(kMainMenuScene);
+    game.hands.Click("Button_1 Player");
+    game.hands.Click("Button_Play");
+    for (int press = 0; press < 2; ++press) {
+        game.RunFor(kSettle);
+        game.hands.Press(Key::Return);
+    }
+    game.AwaitScene(kArenaScene);
+    Expect(game.RunUntil([] { return TimeAttackManager::Instance()->IsRunning(); }, 10), "the run to start");
+    ExpectOneView();
+    game.ShotInBothSizes("one-player-again");
+}
+
+const Scenario kScenario("split-screen", Play);
+
+}  // namespace
+}  // namespace gravlin
