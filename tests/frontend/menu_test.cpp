@@ -226,7 +226,10 @@ TEST_F(Menu, TimeStandsStillOnlyWhileTheSettingsAreOpenWhateverIsStored) {
 }
 
 TEST_F(Menu, ThePillAnnouncesATrackForAFewSeconds) {
+    Preferences::SetText(keys::kActiveEventName, "Last Night's Meet");
     Launch();
+    EXPECT_TRUE(Hands::Sees("Main Theme"));
+    EXPECT_FALSE(Hands::Sees("Last Night's Meet"));
     RunFor(5);
     EXPECT_FALSE(Hands::Sees("MusicPill"));
     GlobalSoundtrackManager::Instance()->OnTrackChanged.Raise("", "Gravlin Radio");

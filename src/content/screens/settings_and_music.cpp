@@ -4,6 +4,7 @@
 #include "frontend/settings/settings_menu_manager.h"
 #include "game_state/music/global_soundtrack_manager.h"
 #include "game_state/theme/theme.h"
+#include "platform/audio/audio_source.h"
 #include "platform/scene/scene.h"
 
 namespace gravlin {
@@ -22,8 +23,10 @@ void AddMusicPill() {
         ui.background = pill;
         ui.trackNameText = texts.Text("", 23).Bold().OneLine();
         ui.artistNameText = texts.Text("", 19).Muted().OneLine();
-        // The music may have changed before this scene was there to hear of it.
-        if (const auto* soundtrack = GlobalSoundtrackManager::Instance())
+        // The music may have changed before this scene was there to hear of it. Before the first track there is
+        // nothing to name: the default stands rather than the title of the last event played.
+        if (const auto* soundtrack = GlobalSoundtrackManager::Instance();
+            soundtrack && soundtrack->musicSource && soundtrack->musicSource->clip)
             ui.defaultTrackName = soundtrack->GetDisplayNameForCurrentTrack();
     });
 }
