@@ -14,6 +14,18 @@ constexpr double kPatience = 0.8;  ///< s at a standstill before backing off
 constexpr double kBackOff = 1.2;   ///< s
 constexpr float kStandstillKph = 6;
 
+struct DrivingKeys {
+    Key left, right, forward, back, drift;
+};
+
+void HoldKeys(Hands& hands, DrivingKeys keys, int steer, int throttle, bool drift) {
+    hands.Hold(keys.left, steer < 0);
+    hands.Hold(keys.right, steer > 0);
+    hands.Hold(keys.forward, throttle > 0);
+    hands.Hold(keys.back, throttle < 0);
+    hands.Hold(keys.drift, drift);
+}
+
 /// One driver's reading of the run so far.
 struct Wheelman {
     Driver driver;
@@ -40,19 +52,12 @@ struct Wheelman {
 }  // namespace
 
 void Driver::WasdKeys(Hands& hands, int steer, int throttle, bool drift) {
-    hands.Hold(Key::A, steer < 0);
-    hands.Hold(Key::D, steer > 0);
-    hands.Hold(Key::W, throttle > 0);
-    hands.Hold(Key::S, throttle < 0);
-    hands.Hold(Key::LeftShift, drift);
+    HoldKeys(hands, {Key::A, Key::D, Key::W, Key::S, Key::LeftShift}, steer, throttle, drift);
 }
 
 void Driver::ArrowKeys(Hands& hands, int steer, int throttle, bool drift) {
-    hands.Hold(Key::LeftArrow, steer < 0);
-    hands.Hold(Key::RightArrow, steer > 0);
-    hands.Hold(Key::UpArrow, throttle > 0);
-    hands.Hold(Key::DownArrow, throttle < 0);
-    hands.Hold(Key::LeftControl, drift);
+    HoldKeys(hands, {Key::LeftArrow, Key::RightArrow, Key::UpArrow, Key::DownArrow, Key::LeftControl}, steer, throttle,
+             drift);
 }
 
 void Driver::Gamepad(Hands& hands, int steer, int throttle, bool drift) {
