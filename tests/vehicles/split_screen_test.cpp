@@ -1,6 +1,6 @@
+#include "game_state/preference_keys.h"
 #include "platform/audio/audio_listener.h"
 #include "platform/render/camera.h"
-#include "game_state/preference_keys.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/scenes.h"
 #include "platform/storage/preferences.h"
@@ -36,9 +36,7 @@ protected:
         RunFrames();
     }
 
-    static bool Hears(int player) {
-        return SplitScreenCameraManager::Instance()->GetPlayerCamera(player)->Object().Get<AudioListener>()->IsEnabled();
-    }
+    static bool Hears(const Camera& camera) { return camera.Object().Get<AudioListener>()->IsEnabled(); }
 
     SplitScreenCameraManager& cameras = Scene::CreateWith<SplitScreenCameraManager>("Cameras");
     Hands hands{*this};
@@ -62,12 +60,13 @@ TEST_F(SplitScreenTest, TheViewsMirrorEachOtherAboutTheGapAndOnePlayerHears) {
         Enter("Two");
         ASSERT_TRUE(cameras.isSplitScreenActive);
         for (const auto& [player, expected] : {std::pair{1, c.player1}, {2, c.player2}}) {
-            const Viewport view = cameras.GetPlayerCamera(player)->viewport;
+            const Camera& camera = *cameras.GetPlayerCamera(player);
+            const Viewport view = camera.viewport;
             EXPECT_NEAR(view.x, expected.x, 1e-6f);
             EXPECT_NEAR(view.y, expected.y, 1e-6f);
             EXPECT_NEAR(view.width, expected.width, 1e-6f);
             EXPECT_NEAR(view.height, expected.height, 1e-6f);
-            EXPECT_EQ(Hears(player), player == c.hearing);
+            EXPECT_EQ(Hears(camera), player == c.hearing);
         }
         EXPECT_TRUE(Hands::Sees("Separator"));
     }
