@@ -6,6 +6,7 @@
 #include "platform/scene/scene.h"
 #include "platform/scene/scenes.h"
 #include "playtest/harness/playtest.h"
+#include "vehicles/spawning/vehicle_spawn_manager.h"
 
 namespace gravlin {
 namespace {
@@ -149,11 +150,24 @@ void FailEveryWay(Playtest& game) {
     Fail(game, "mock_test", "TimeExceeded", RetryAndQuit, [](Learner& learner) { learner.Hold(0, 0, 120); });
 }
 
+/// Two players race in the arena and go back to the menu, from where one of them goes to school.
+void RaceSplitScreenFirst(Playtest& game) {
+    game.RunFor(0.5);
+    game.hands.Click("Button_2 Players");
+    Scenes::Load(kArenaScene);
+    game.RunFor(2);
+    Expect(VehicleSpawnManager::Instance()->SpawnedVehicleP2(), "a split-screen game first");
+    Scenes::Load(kMainMenuScene);
+    game.RunFrames(2);
+}
+
 void Play(Playtest& game) {
     game.Launch();
+    RaceSplitScreenFirst(game);
     FailEveryWay(game);
 
     OpenFromMenu(game, "Button_Next Lesson");
+    Expect(!VehicleSpawnManager::Instance()->SpawnedVehicleP2(), "one learner in the school");
     for (int lesson = 0; lesson < 7; ++lesson) {
         if (lesson > 0) StartDriving(game);
         Expect(Manager().currentLessonIndex == lesson, "the lessons in order");
