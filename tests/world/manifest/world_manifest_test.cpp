@@ -134,6 +134,24 @@ TEST_F(WorldManifestTest, BadManifestsAreRefusedWithTheirReason) {
     EXPECT_EQ(errors, std::vector<std::string>{"Manifest file not found: absent.json"});
 }
 
+TEST_F(WorldManifestTest, RepeatedKnotsAndZeroHandlesLeaveNoBrokenVertex) {
+    constexpr char kStutter[] = R"({"id": "stutter", "nodes": [
+        {"position": [0, 0, 0], "handle_in": [0, 0, 0], "handle_out": [0, 0, 0]},
+        {"position": [0, 0, 0], "handle_in": [0, 0, 0], "handle_out": [0, 0, 0]},
+        {"position": [0, 0, 20], "handle_in": [0, 0, 0], "handle_out": [0, 0, 0]},
+        {"position": [0, 0, 20], "handle_in": [0, 0, 0], "handle_out": [0, 0, 0]},
+        {"position": [0, 0, 0], "handle_in": [0, 0, 0], "handle_out": [0, 0, 0]}]})";
+    ASSERT_TRUE(Load(Manifest(fmt::format(R"("terrain": {{}}, "roads": [{}])", kStutter))));
+    int meshes = 0;
+    for (const MeshRenderer* renderer : Scene::FindAll<MeshRenderer>()) {
+        ++meshes;
+        const Mesh& mesh = *renderer->mesh;
+        for (size_t i = 0; i < mesh.VertexCount(); ++i)
+            ASSERT_TRUE(IsFinite(mesh.positions[i]) && IsFinite(mesh.normals[i])) << renderer->Object().name;
+    }
+    EXPECT_EQ(meshes, 2) << "the road and its verge";
+}
+
 TEST_F(WorldManifestTest, PropsComeOnlyFromThePropFolder) {
     int secrets = 0;
     Resources::Provide("Secret", ObjectTemplate{"Secret", [&](SceneObject&) { ++secrets; }});

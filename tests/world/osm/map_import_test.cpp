@@ -7,7 +7,10 @@
 #include "platform/storage/files.h"
 #include "support/engine_test.h"
 #include "world/osm/osm_to_morvenda_converter.h"
+#include "world/roads/road_data.h"
 #include "world/roads/road_profile_so.h"
+#include "world/terrain/morvenda_terrain_generator.h"
+#include "world/terrain/terrain_profile_so.h"
 
 namespace gravlin::Morvenda::OSM {
 namespace {
@@ -22,11 +25,15 @@ protected:
         return OsmJsonLoader::Load(file);
     }
 
-    /// Converts and builds every way, and counts the vertices of all the meshes that are not made of finite numbers.
+    /// Converts and builds every way with a verge beside it, and counts the vertices of all the meshes that are not
+    /// made of finite numbers.
     int BuildAndCountBadVertices(const std::vector<OsmRoadJson>& ways, const Bounds& box) {
+        const RoadBuilder::TerrainProfileSO verge;
         for (const ConvertedRoad& road :
-             OsmToMorvendaConverter::ConvertFromJson(ways, box, std::make_shared<RoadProfileSO>(), nullptr, false))
-            road.Instantiate(road.Name);
+             OsmToMorvendaConverter::ConvertFromJson(ways, box, std::make_shared<RoadProfileSO>(), nullptr, false)) {
+            const auto& data = *road.Instantiate(road.Name).GetBelow<RoadBuilder::RoadData>();
+            RoadBuilder::MorvendaTerrainGenerator::AddTerrainRibbon(data, verge, 1);
+        }
         int bad = 0;
         for (const MeshRenderer* renderer : Scene::FindAll<MeshRenderer>()) {
             const Mesh& mesh = *renderer->mesh;
@@ -73,7 +80,7 @@ TEST_F(MapImportTest, TheBlemishesOfRealMapDataLeaveNoBrokenVertex) {
     Bounds box;
     for (const OsmNodeJson& node : {a, b, c}) box.Include({node.lon, 0, node.lat});
     EXPECT_EQ(BuildAndCountBadVertices(ways, box), 0);
-    EXPECT_GE(Scene::FindAll<MeshRenderer>().size(), 4u);
+    EXPECT_GE(Scene::FindAll<MeshRenderer>().size(), 8u) << "roads and their verges";
 }
 
 TEST_F(MapImportTest, AWayTooLongToBuildIsLeftOut) {
