@@ -14,7 +14,7 @@ SceneObject* PickInWorld(Vec2 screenPosition) {
 
     const Ray ray = front->ScreenRay(screenPosition);
     const auto hit = Physics::Raycast(ray.origin, ray.direction, front->farClip,
-                                      {.layers = front->cullingMask, .includeTriggers = false});
+                                      {.layers = front->cullingMask & ~LayerBit(kPointerThroughLayer), .includeTriggers = false});
     return hit ? &hit->collider->Object() : nullptr;
 }
 
