@@ -47,9 +47,9 @@ FaultyService::~FaultyService() {
     thread.join();
 }
 
-void FaultyService::Answer(const std::string& path, struct Answer answer) {
+void FaultyService::Answer(const std::string& path, Response response) {
     const std::scoped_lock lock(mutex);
-    answers[path] = std::move(answer);
+    answers[path] = std::move(response);
 }
 
 std::vector<FaultyService::Call> FaultyService::Calls() const {
@@ -81,15 +81,15 @@ void FaultyService::Serve(const std::stop_token& stop) {
 }
 
 void FaultyService::Reply(FileDescriptor connection, const Call& call) {
-    struct Answer answer{.status = 404, .body = R"({"error": {"code": "NOT_FOUND", "message": "No such path."}})"};
+    Response answer{.status = 404, .body = R"({"error": {"code": "NOT_FOUND", "message": "No such path."}})"};
     {
         const std::scoped_lock lock(mutex);
         for (const auto& [path, given] : answers)
             if (call.target.starts_with(path)) answer = given;
-        if (answer.fault == Answer::Fault::Hang) return hanging.push_back(std::move(connection));
+        if (answer.fault == Response::Fault::Hang) return hanging.push_back(std::move(connection));
     }
     std::this_thread::sleep_for(answer.delay);
-    const bool drop = answer.fault == Answer::Fault::DropMidway;
+    const bool drop = answer.fault == Response::Fault::DropMidway;
     const std::string body = drop ? answer.body.substr(0, answer.body.size() / 2) : answer.body;
     const std::string reply =
         fmt::format("HTTP/1.1 {} Answer\r\nContent-Type: {}\r\nContent-Length: {}\r\nConnection: close\r\n\r\n{}",

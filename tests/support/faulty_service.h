@@ -14,7 +14,7 @@ namespace gravlin {
 /// A web service on loopback that answers each path with what a test tells it, faults included.
 class FaultyService {
 public:
-    struct Answer {
+    struct Response {
         enum class Fault { None, Hang, DropMidway };
 
         int status = 200;
@@ -36,7 +36,7 @@ public:
     /// "http://127.0.0.1:port".
     const std::string& Url() const { return url; }
     /// For every request whose path begins with `path`; unknown paths get a 404.
-    void Answer(const std::string& path, Answer answer);
+    void Answer(const std::string& path, Response response);
     std::vector<Call> Calls() const;
     int CountCalls(const std::string& path) const;
 
@@ -47,7 +47,7 @@ private:
     FileDescriptor listening;
     std::string url;
     mutable std::mutex mutex;
-    std::map<std::string, struct Answer> answers;
+    std::map<std::string, Response> answers;
     std::vector<Call> calls;
     std::vector<FileDescriptor> hanging;
     std::jthread thread;
