@@ -47,12 +47,15 @@ void AccountPanelUI::UnhookButtons() {
         if (button) button->OnClick.Unsubscribe(this);
 }
 
+// The manager tells of a sign-in or a sign-out only when it ends, so the panel shows at once that one has begun.
 void AccountPanelUI::OnSignInClicked() {
     if (TavrimoAuthManager* auth = TavrimoAuthManager::Instance()) auth->BeginSignIn();
+    RefreshUI();
 }
 
 void AccountPanelUI::OnSignOutClicked() {
     if (TavrimoAuthManager* auth = TavrimoAuthManager::Instance()) auth->SignOut();
+    RefreshUI();
 }
 
 void AccountPanelUI::OnRefreshClicked() {
