@@ -1,6 +1,8 @@
 #include "platform/core/json.h"
 #include "platform/core/text.h"
 #include "platform/net/url.h"
+#include "platform/os/browser.h"
+#include "platform/os/child_process.h"
 #include "platform/os/paths.h"
 #include "platform/scene/scene.h"
 #include "platform/storage/files.h"
@@ -114,6 +116,36 @@ TEST_F(SignInTest, ASessionSurvivesRestartsOfTheGameAndOfTheServiceWithNoSecretI
     EXPECT_FALSE(auth.HasValidSession());
     EXPECT_EQ(StoredSession().accessToken, "");
     EXPECT_FALSE(auth.TryRefreshTokenBlocking());
+}
+
+int OpenInASecondCopy(const std::string& link) {
+    return ChildProcess({.arguments = {Paths::Program() / "gravlin", link}}).Wait();
+}
+
+HttpRequest FilledInPage(const std::string& pageUrl, const std::string& driverName) {
+    return HttpRequest::PostForm(pageUrl, Url::Form({{"name", driverName}}));
+}
+
+/// The player fills in the page, and the desktop hands its redirect to a second copy of the game.
+Routine ActAsBrowserOnTheDesktop(std::string pageUrl, std::string driverName, int* copyExit) {
+    const HttpResponse redirect = co_await Http::Send(FilledInPage(pageUrl, driverName));
+    *copyExit = OpenInASecondCopy(redirect.redirectUrl);
+}
+
+
+TEST_F(SignInTest, TheRedirectCanArriveAsADeepLinkThroughASecondCopyOfTheGame) {
+    TavrimoAuthManager& auth = StartManager();
+    auth.mobileRedirectUri = "gravlin://auth";
+    int copyExit = -1;
+    Browser::Replace([&](const std::string& url) { auth.StartRoutine(ActAsBrowserOnTheDesktop(url, "Tapiwa", &copyExit)); });
+    auth.BeginSignIn();
+    ASSERT_TRUE(RunInRealTimeUntil([&] { return !auth.IsBusy(); }, 30));
+    Browser::Replace({});
+    EXPECT_EQ(copyExit, 0);
+    EXPECT_TRUE(auth.HasValidSession());
+    EXPECT_EQ(auth.GetDisplayName(), "Tapiwa");
+    EXPECT_TRUE(log.Has("[TavrimoAuth] Deep link activated: gravlin://auth"));
+    EXPECT_FALSE(log.Has("PC Loopback listening"));
 }
 
 TEST_F(SignInTest, TheServiceRefusesAWrongVerifierAndAnUnregisteredRedirect) {
