@@ -36,8 +36,8 @@ protected:
     /// Which of sign in, sign out, refresh and guest can be pressed.
     static std::array<bool, 4> Usable() {
         const AccountPanelUI& panel = Panel();
-        return {panel.signInButton->interactable, panel.signOutButton->interactable,
-                panel.refreshButton->interactable, panel.guestModeButton->interactable};
+        return {panel.signInButton->interactable, panel.signOutButton->interactable, panel.refreshButton->interactable,
+                panel.guestModeButton->interactable};
     }
 
     static std::array<std::string, 3> Lines() {
@@ -77,8 +77,9 @@ TEST_F(AccountPanelTest, FallsBackToTheDefaultAvatarWhenAnAvatarCannotBeFetched)
     EXPECT_EQ(Usable(), (std::array{false, true, true, true}));
     ASSERT_TRUE(RunInRealTimeUntil([] { return Panel().avatarImage->texture->Width() == 6; }, 5));
 
-    for (const FaultyService::Response& failure : {FaultyService::Response{.body = Image(6, 6).EncodePng().substr(0, 30)},
-                                                  FaultyService::Response{.status = 500}}) {
+    for (const FaultyService::Response& failure :
+         {FaultyService::Response{.body = Image(6, 6).EncodePng().substr(0, 30)},
+          FaultyService::Response{.status = 500}}) {
         service.Answer("/a.png", failure);
         Panel().avatarImage->texture = nullptr;
         Auth().OnAuthStateChanged.Raise();

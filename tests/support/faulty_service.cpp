@@ -25,7 +25,10 @@ std::string ReadRequest(const FileDescriptor& connection) {
         if (headEnd == std::string::npos || wanted != std::string::npos) continue;
         const std::string head = ToLower(request.substr(0, headEnd));
         const size_t length = head.find("content-length:");
-        wanted = headEnd + 4 + (length == std::string::npos ? 0 : ParseInt(Trim(head.substr(length + 15, head.find('\r', length) - length - 15))).value_or(0));
+        wanted = headEnd + 4 +
+                 (length == std::string::npos
+                      ? 0
+                      : ParseInt(Trim(head.substr(length + 15, head.find('\r', length) - length - 15))).value_or(0));
     }
     return request;
 }
@@ -59,7 +62,8 @@ std::vector<FaultyService::Call> FaultyService::Calls() const {
 
 int FaultyService::CountCalls(const std::string& path) const {
     const std::scoped_lock lock(mutex);
-    return static_cast<int>(std::ranges::count_if(calls, [&](const Call& call) { return call.target.starts_with(path); }));
+    return static_cast<int>(
+        std::ranges::count_if(calls, [&](const Call& call) { return call.target.starts_with(path); }));
 }
 
 void FaultyService::Serve(const std::stop_token& stop) {

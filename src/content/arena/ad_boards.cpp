@@ -61,8 +61,8 @@ kit::Model Face(Vec2 size) {
 void AddAdBoards(SceneObject& arena) {
     std::vector<Ref<MeshRenderer>> faces;
     for (const Board& board : AdBoardPoses()) {
-        SceneObject& stand = arena.AddChild(fmt::format("AdBoard_{}", faces.size() + 1), board.pose.position,
-                                            board.pose.rotation);
+        SceneObject& stand =
+            arena.AddChild(fmt::format("AdBoard_{}", faces.size() + 1), board.pose.position, board.pose.rotation);
         kit::Show(stand, fmt::format("Arena/AdFrame/{}x{}", board.size.x, board.size.y),
                   Frame(board.size, board.pose.position.y));
         // Lit from within, so that it still reads after dusk.

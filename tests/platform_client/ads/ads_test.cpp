@@ -9,6 +9,7 @@
 #include "platform_client/ads/tavrimo_ad_manager.h"
 #include "support/engine_test.h"
 #include "support/faulty_service.h"
+#include "support/local_services.h"
 
 namespace gravlin::TavrimoAds {
 namespace {
@@ -77,12 +78,17 @@ TEST_F(AdsTest, BadAnswersAddNothingAndLeaveNoFileBehind) {
         {"no id", {.body = R"({"creative_url": "x"})"}, {}, "JSON parsing failed or ad_id missing"},
         {"missing media", {.body = Offer(creative)}, {.status = 404}, "[TavrimoAds] Media Download Failed: HTTP 404"},
         {"truncated image", {.body = Offer(creative)}, {.body = Png().substr(0, 40)}, "Media Download Failed"},
-        {"dropped image", {.body = Offer(creative)}, {.body = Png(), .fault = Fault::DropMidway}, "Media Download Failed"},
+        {"dropped image",
+         {.body = Offer(creative)},
+         {.body = Png(), .fault = Fault::DropMidway},
+         "Media Download Failed"},
         {"huge image", {.body = Offer(creative)}, {.body = std::string(9 << 20, 'x')}, "The answer is too large"},
         {"not a picture", {.body = Offer(creative)}, {.body = "GIF89a"}, "Media Download Failed"},
         {"local file", {.body = Offer("file:///etc/hostname")}, {}, "Not an http or https address"},
-        {"dropped video", {.body = Offer(service.Url() + "/media/ad.mp4")},
-         {.body = std::string(4000, 'v'), .fault = Fault::DropMidway}, "Media Download Failed"},
+        {"dropped video",
+         {.body = Offer(service.Url() + "/media/ad.mp4")},
+         {.body = std::string(4000, 'v'), .fault = Fault::DropMidway},
+         "Media Download Failed"},
     };
     for (const auto& [what, serve, media, message] : cases) {
         Restart();
@@ -146,6 +152,20 @@ TEST_F(AdsTest, ASurfaceKeepsItsPictureWhenItsAdLeavesThePool) {
     RunFor(0.5);
     ASSERT_EQ(Shown(board), shown);
     EXPECT_EQ(shown->Width(), 8);
+}
+
+TEST_F(AdsTest, AVideoFromThePlatformPlaysOnItsBoard) {
+    LocalServices services;
+    MeshRenderer& board = AddBoard();
+    TavrimoAdManager& ads = StartAds();
+    ads.apiUrl = services.Url();
+    ASSERT_TRUE(RunInRealTimeUntil([&] { return ads.AdShownOn(board) != nullptr; }, 30));
+    ASSERT_TRUE(ads.AvailableAds().front().IsVideo);
+    ASSERT_TRUE(RunInRealTimeUntil([&] { return Shown(board) != ownPicture.get(); }, 10));
+    const Texture* video = Shown(board);
+    EXPECT_EQ(video->Width(), 640);
+    const Color32 firstFrame = video->Pixels().At(320, 100);
+    EXPECT_TRUE(RunInRealTimeUntil([&] { return video->Pixels().At(320, 100) != firstFrame; }, 5));
 }
 
 TEST_F(AdsTest, AVideoThatCannotBePlayedLeavesTheSurfacesPicture) {

@@ -132,12 +132,12 @@ Routine ActAsBrowserOnTheDesktop(std::string pageUrl, std::string driverName, in
     *copyExit = OpenInASecondCopy(redirect.redirectUrl);
 }
 
-
 TEST_F(SignInTest, TheRedirectCanArriveAsADeepLinkThroughASecondCopyOfTheGame) {
     TavrimoAuthManager& auth = StartManager();
     auth.mobileRedirectUri = "gravlin://auth";
     int copyExit = -1;
-    Browser::Replace([&](const std::string& url) { auth.StartRoutine(ActAsBrowserOnTheDesktop(url, "Tapiwa", &copyExit)); });
+    Browser::Replace(
+        [&](const std::string& url) { auth.StartRoutine(ActAsBrowserOnTheDesktop(url, "Tapiwa", &copyExit)); });
     auth.BeginSignIn();
     ASSERT_TRUE(RunInRealTimeUntil([&] { return !auth.IsBusy(); }, 30));
     Browser::Replace({});
@@ -201,7 +201,8 @@ TEST_F(RefreshTest, KeepsTheSessionUnlessThePlatformRefusesIt) {
         bool kept;
     } cases[] = {
         {"server error", {.status = 500, .body = std::string("echo ") + kRefreshToken}, true},
-        {"dropped connection", {.body = R"({"access_token": "new-one", "expires_in": 60})", .fault = Fault::DropMidway},
+        {"dropped connection",
+         {.body = R"({"access_token": "new-one", "expires_in": 60})", .fault = Fault::DropMidway},
          true},
         {"hang", {.fault = Fault::Hang}, true},
         {"refused", {.status = 401, .body = R"({"error": "invalid_grant"})"}, false},

@@ -144,7 +144,8 @@ TEST_F(BridgeTest, QueuedRunsReachTheServiceOnce) {
 
     bridge.QueueRunResult(100, "borrowdale_main_gate", "Gusheshe", "Systems_Prototype");
     bridge.QueueRunResult(250, "borrowdale_main_gate", "Gusheshe", "Systems_Prototype");
-    ASSERT_TRUE(RunInRealTimeUntil([&] { return bridge.Cache().pendingRunResults.empty() && !bridge.IsSyncing(); }, 10));
+    ASSERT_TRUE(
+        RunInRealTimeUntil([&] { return bridge.Cache().pendingRunResults.empty() && !bridge.IsSyncing(); }, 10));
     bridge.RequestBackgroundSync();
     ASSERT_TRUE(RunInRealTimeUntil([&] { return !bridge.IsSyncing(); }, 10));
 

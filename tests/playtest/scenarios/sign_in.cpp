@@ -9,10 +9,10 @@
 #include "platform/os/paths.h"
 #include "platform/render/camera.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/render/texture.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/scenes.h"
 #include "platform/storage/files.h"
-#include "platform/render/texture.h"
 #include "platform/ui/label.h"
 #include "platform/ui/picture.h"
 #include "platform_client/ads/tavrimo_ad_manager.h"
@@ -104,20 +104,39 @@ void ReturnToTheMenu(Playtest& game) {
     PassTheNews(game);
 }
 
-/// Waits for every board to carry an ad, then looks at them as the driver does and close up, and clicks one.
+/// Holds the ads on the boards as they are, after one more deal.
+void HoldTheBoards(Playtest& game, TavrimoAdManager& ads) {
+    ads.swapInterval = 1000;
+    game.RunInRealTimeUntil([] { return false; }, 1.5);
+}
+
+/// Waits for every board to carry an ad and one to play a video, then looks at them as the driver does and close up,
+/// and clicks each.
 void LookAtTheBoards(Playtest& game) {
-    const TavrimoAdManager* ads = TavrimoAdManager::Instance();
-    Expect(ads != nullptr, "an ad manager in the arena");
+    Expect(TavrimoAdManager::Instance() != nullptr, "an ad manager in the arena");
+    TavrimoAdManager& ads = *TavrimoAdManager::Instance();
+    ads.swapInterval = 0.5f;
     std::vector<MeshRenderer*> boards;
-    for (const Ref<MeshRenderer>& board : ads->inGameBillboards) boards.push_back(board);
+    for (const Ref<MeshRenderer>& board : ads.inGameBillboards) boards.push_back(board);
     Expect(boards.size() == arena::AdBoardPoses().size(), "every board to be an ad surface");
     Expect(game.RunInRealTimeUntil(
-               [&] { return std::ranges::all_of(boards, [&](auto* board) { return ads->AdShownOn(*board); }); }, 90),
+               [&] { return std::ranges::all_of(boards, [&](auto* board) { return ads.AdShownOn(*board); }); }, 90),
            "an ad on every board");
-    Expect(std::ranges::any_of(ads->AvailableAds(), &TavrimoAds::AdData::IsVideo) &&
-               std::ranges::any_of(ads->AvailableAds(), [](const auto& ad) { return ad.Texture != nullptr; }),
+    Expect(std::ranges::any_of(ads.AvailableAds(), &TavrimoAds::AdData::IsVideo) &&
+               std::ranges::any_of(ads.AvailableAds(), [](const auto& ad) { return ad.Texture != nullptr; }),
            "videos and pictures in the pool");
-    game.RunFor(1.5);  // the first frame of a video
+
+    const auto showsVideo = [&] {
+        return std::ranges::any_of(boards, [&](auto* board) { return ads.AdShownOn(*board)->format == "video"; });
+    };
+    HoldTheBoards(game, ads);
+    for (int deal = 0; !showsVideo(); ++deal) {
+        Expect(deal < 40, "a video on a board");
+        ads.swapInterval = 0.5f;
+        game.RunInRealTimeUntil([] { return false; }, 0.6);
+        HoldTheBoards(game, ads);
+    }
+    game.RunInRealTimeUntil([] { return false; }, 2);  // the video's first frames
     game.Shot("ads-from-the-car");
 
     std::string opened;
@@ -131,7 +150,7 @@ void LookAtTheBoards(Playtest& game) {
         game.RunFor(0.2);
         game.Shot(fmt::format("ad-board-{}", index + 1));
         game.hands.Click(Vec2{640, 360});
-        const auto* shown = ads->AdShownOn(*boards[index]);
+        const auto* shown = ads.AdShownOn(*boards[index]);
         Expect(shown && opened == shown->click_url, "a click on the board to open its own ad's address");
     }
     look.Object().Destroy();
@@ -160,8 +179,9 @@ void Play(Playtest& game) {
            "the queued run to be uploaded");
     game.RunInRealTimeUntil([] { return false; }, 3);
     const std::vector<std::string> lines = Split(services.Output(), '\n');
-    Expect(std::ranges::count_if(lines, [](const std::string& line) { return line.find(kRunArrived) != line.npos; }) == 1,
-           "the run to arrive once");
+    Expect(
+        std::ranges::count_if(lines, [](const std::string& line) { return line.find(kRunArrived) != line.npos; }) == 1,
+        "the run to arrive once");
 
     PassTheNews(game);
     EnterTheArena(game);
