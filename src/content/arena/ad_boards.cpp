@@ -21,16 +21,16 @@ constexpr float kFrameRim = 0.3f;    ///< m of frame round the picture
 /// What a board shows until the first ad arrives, and where none ever does.
 std::shared_ptr<Texture> OwnPoster() {
     return Resources::LoadOrMake<Texture>("Textures/ArenaPoster", [] {
-        constexpr int kWidth = 1024, kHeight = 576;
+        constexpr int kWidth = 1024, kHeight = 320;
         Image poster(kWidth, kHeight);
         for (int y = 0; y < kHeight; ++y)
             for (int x = 0; x < kWidth; ++x) {
-                const bool stripe = (x + y) % 180 < 26 && x > 620;
+                const bool stripe = (x + y) % 120 < 18 && x > 700;
                 poster.At(x, y) = Color32(stripe ? theme::kAccent : theme::kInk.Shaded(1.6f));
             }
-        PaintText(poster, "GRAVLIN", {{70, 150}, {kWidth - 70, 380}}, {.font = Font::Display, .size = 190}, kWhite,
+        PaintText(poster, "GRAVLIN", {{60, 30}, {kWidth - 60, 210}}, {.font = Font::Display, .size = 160}, kWhite,
                   {0, 0.5f});
-        PaintText(poster, "SPIN IT. OWN THE PITCH.", {{78, 380}, {kWidth - 70, 460}}, {.font = Font::Bold, .size = 46},
+        PaintText(poster, "SPIN IT. OWN THE PITCH.", {{68, 210}, {kWidth - 60, 280}}, {.font = Font::Bold, .size = 42},
                   theme::kAccentLight, {0, 0.5f});
         return MakeTexture(std::move(poster), {.repeat = false});
     });
