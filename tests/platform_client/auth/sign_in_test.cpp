@@ -98,8 +98,13 @@ TEST_F(SignInTest, ASessionSurvivesRestartsOfTheGameAndOfTheServiceWithNoSecretI
     EXPECT_TRUE(StoredSession().refreshToken.starts_with("aes-gcm:"));
     EXPECT_FALSE(log.Has(accessToken));
     for (const std::string& line : log.Lines(Log::Level::Info)) EXPECT_FALSE(Holds(line, "code=")) << line;
-    EXPECT_EQ(std::filesystem::status(SessionFile()).permissions() & std::filesystem::perms::all,
-              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    // Where no keyring answers, the key lies beside the session, for its owner alone.
+    constexpr auto kOwnerOnly = std::filesystem::perms::owner_read | std::filesystem::perms::owner_write;
+    for (const auto& file : {SessionFile(), Paths::Data() / "token.key"}) {
+        if (Files::Exists(file)) {
+            EXPECT_EQ(std::filesystem::status(file).permissions() & std::filesystem::perms::all, kOwnerOnly) << file;
+        }
+    }
 
     Restart();
     services.Stop();
