@@ -72,6 +72,8 @@ void DriveAndStop(Playtest& game, VehicleController& car) {
     game.RunFor(0.6);
     game.hands.Hold(Key::A, false);
     Expect(car.Object().Up().y > 0.99f, car.Object().name + " to stand level");
+    // Until the smoke of a lively start, and any tip that it brought up, have gone.
+    game.RunFor(6);
 }
 
 /// Fits a different choice to each car, so that the sheet shows them all.
