@@ -46,6 +46,7 @@ void HoldsADrift(TestDrive& drive, const Chassis&) {
         const Stretch held = drive.Drive({.steer = direction, .throttle = 1, .drift = true}, 10);
         EXPECT_GE(held.driftShare, 0.95f) << "drifting, direction " << direction;
         EXPECT_GE(held.meanSlip * direction, 15) << "slip angle, direction " << direction;
+        EXPECT_GE(direction > 0 ? held.leastSlip : -held.mostSlip, 15) << "never straight, direction " << direction;
         EXPECT_LE(held.PeakSlip(), 45) << "slip angle, direction " << direction;
         EXPECT_GE(held.meanSpeed, 25) << "still going, direction " << direction;
     }
