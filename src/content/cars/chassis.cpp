@@ -71,8 +71,8 @@ WheelCollider& AddFrontWheel(SceneObject& car, const Chassis& chassis, std::stri
     return wheel;
 }
 
-// The rear's curve rises slowly and peaks far out. At its normal stiffness it still grips well before the front lets go,
-// so the car corners cleanly and a tap of steering hardly moves the tail. At the drift stiffness it starts with a
+// The rear's curve rises slowly and peaks far out. At its normal stiffness it still grips well before the front lets
+// go, so the car corners cleanly and a tap of steering hardly moves the tail. At the drift stiffness it starts with a
 // ninth of the front's grip and overtakes it only past the drift angle, and keeps gaining beyond: that is what holds a
 // drift steady and stops it from becoming a spin.
 WheelCollider& AddRearWheel(SceneObject& car, const Chassis& chassis, std::string name, float side) {

@@ -46,9 +46,8 @@ bool Smoking(const VehicleController& car) {
 }
 
 bool LayingTrails(const VehicleController& car) {
-    return std::ranges::all_of(car.driftTrailRenderers, [](const TrailRenderer* trail) {
-        return trail->emitting && trail->PointCount() > 1;
-    });
+    return std::ranges::all_of(car.driftTrailRenderers,
+                               [](const TrailRenderer* trail) { return trail->emitting && trail->PointCount() > 1; });
 }
 
 /// Stops the car and puts it back, by default at the start facing the cones.

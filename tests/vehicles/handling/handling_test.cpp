@@ -33,7 +33,8 @@ struct Trial {
 };
 
 void Accelerates(TestDrive& drive, const Chassis&) {
-    const float seconds = drive.DriveUntil({.throttle = 1}, [&] { return drive.car.currentSpeed >= 100; }, 12);
+    const float seconds = drive.DriveUntil(
+        {.throttle = 1}, [&] { return drive.car.currentSpeed >= 100; }, 12);
     EXPECT_GE(seconds, 4) << "0 to 100 km/h";
     EXPECT_LE(seconds, 8) << "0 to 100 km/h";
 }
