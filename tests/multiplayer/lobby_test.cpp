@@ -1,5 +1,6 @@
 #include "content/content.h"
 #include "game_state/preference_keys.h"
+#include "game_state/quilmar_event_flyer.h"
 #include "game_state/scene_names.h"
 #include "multiplayer/lobby/lobby_room_member_row_ui.h"
 #include "multiplayer/lobby/multiplayer_lobby_controller.h"
@@ -159,6 +160,9 @@ TEST_F(LobbyTest, ALaunchHandsTheRoomsMatchToTheRaceOnce) {
         Restart();
         Launch();
         Preferences::SetText(keys::kActiveEventId, "another_event");
+        Preferences::SetFloat(keys::kActiveEventTimeLimit, 30);
+        Lobby().eventFlyers = {std::make_shared<QuilmarEventFlyer>(
+            QuilmarEventFlyer{.eventId = "e1", .eventName = "Night Spin", .eventTimeLimit = 75})};
         Be(byOwner ? "p1" : "p2", byOwner ? "Tino" : "Rudo");
         JoinWith("ABC123");
         for (int press = 0; press < 3; ++press) Lobby().SetReady();
@@ -174,6 +178,8 @@ TEST_F(LobbyTest, ALaunchHandsTheRoomsMatchToTheRaceOnce) {
         ASSERT_TRUE(MatchLauncherBridge::PendingMatchInfo().has_value());
         EXPECT_EQ(MatchLauncherBridge::PendingMatchInfo()->matchId, "m1");
         EXPECT_EQ(Preferences::GetText(keys::kActiveEventId), "e1");
+        EXPECT_EQ(Preferences::GetText(keys::kActiveEventName), "Night Spin");
+        EXPECT_EQ(Preferences::GetFloat(keys::kActiveEventTimeLimit), 75);
         EXPECT_EQ(log.Count("Match launched. MatchId=m1"), launchesBefore + 1);
         RunFrames(1);
         EXPECT_NE(Scenes::ActiveName(), kMainMenuScene);

@@ -1,3 +1,4 @@
+#include "content/events/event_flyers.h"
 #include "content/screens/menu_screens.h"
 #include "frontend/menu/main_menu_manager.h"
 #include "multiplayer/lobby/lobby_room_member_row_ui.h"
@@ -74,6 +75,7 @@ void AddLobbyPanel(Node screen, MainMenuManager& menu) {
     auto& lobby = Scene::Create("MultiplayerLobbyController").Add<Lobby>([&](Lobby& configured) {
         configured.mainMenuManager = menu;
         configured.memberRowPrefab = {"MemberRow", BuildMemberRow};
+        configured.eventFlyers = AllEventFlyers();
     });
     page.OnCancel(&lobby, &Lobby::CloseLobbyAndReturnToMainMenu);
     lobby.backToMainMenuButton = AddPageHeader(page, "Online", "Party lobby");

@@ -265,7 +265,10 @@ void MultiplayerLobbyController::HandleMatchLaunched(const TavrimoLaunchResult& 
     StopPolling();
     MatchLauncherBridge::PendingMatchInfo() = launch.match;
     if (launch.room) {
-        if (!launch.room->eventId.empty()) {
+        // Every member races the room's event, with its own name and clock, whichever event they chose last.
+        if (const QuilmarEventFlyer* flyer = FindEvent(launch.room->eventId)) {
+            ActiveEvent::Store(*flyer);
+        } else if (!launch.room->eventId.empty()) {
             Preferences::SetText(keys::kActiveEventId, launch.room->eventId);
             Preferences::Save();
         }

@@ -2,6 +2,7 @@
 
 #include "frontend/widgets.h"
 #include "game_state/preference_keys.h"
+#include "game_state/quilmar_event_flyer.h"
 #include "multiplayer/lobby/lobby_room_member_row_ui.h"
 #include "multiplayer/lobby/multiplayer_lobby_controller.h"
 #include "multiplayer/session/host_election_manager.h"
@@ -42,8 +43,14 @@ bool MultiplayerLobbyController::IsMatchLive(const TavrimoRaceRoomSnapshot& room
     return !client || room.matchInfo->matchId != client->LastCompletedMatchId();
 }
 
+const QuilmarEventFlyer* MultiplayerLobbyController::FindEvent(const std::string& eventId) const {
+    const auto flyer = std::ranges::find(eventFlyers, eventId, [](const auto& known) { return known->eventId; });
+    return flyer == eventFlyers.end() ? nullptr : flyer->get();
+}
+
 void MultiplayerLobbyController::ShowEvent(const std::string& eventId) {
-    const std::string name = Preferences::GetText(keys::kActiveEventName, eventId);
+    const QuilmarEventFlyer* flyer = FindEvent(eventId);
+    const std::string name = flyer ? flyer->eventName : Preferences::GetText(keys::kActiveEventName, eventId);
     SetText(eventInfoText, "Event: " + (name.empty() ? eventId : name));
 }
 
