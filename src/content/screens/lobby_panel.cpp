@@ -24,7 +24,7 @@ void BuildMemberRow(SceneObject& object) {
     row.rowBackground = line.Fill(row.waitingColor);
     row.readyCheckmark = line.Swatch(theme::kGood).Size(6, kRowHeight - 18).Round();
     row.crownIcon = line.Text("★", 26).Ink(theme::kGold).OneLine(Overflow::Spill);
-    row.playerNameText = line.Heading("", 26).Rich().OneLine(Overflow::Shrink).Grow();
+    row.playerNameText = line.Heading("", 26).Rich().OneLine().Grow();
     row.vehicleText = line.Text("", 20).Muted().OneLine(Overflow::Spill);
     row.readyStatusText = line.Text("", 20).Bold().OneLine(Overflow::Spill).Width(128).Align(Anchor::Right);
 }

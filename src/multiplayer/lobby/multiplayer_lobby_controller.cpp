@@ -328,7 +328,9 @@ void MultiplayerLobbyController::ApplySelectedEvent(const std::string& eventId, 
     Preferences::SetText(keys::kActiveEventId, eventId);
     if (!eventName.empty()) Preferences::SetText(keys::kActiveEventName, eventName);
     Preferences::Save();
-    ShowEvent(eventId);
+    // A room keeps the event that it was made with, and that is the event the party will race.
+    const SharedRoomSnapshot& room = SharedRoomClient()->CurrentRoom();
+    ShowEvent(room && !room->eventId.empty() ? room->eventId : eventId);
     if (auto* bridge = TavrimoGameBridge::Instance()) bridge->SetSelectedEvent(eventId);
     Log::Info("[MultiplayerLobbyController] Host selected event: {} ({})", eventId, eventName);
 }

@@ -83,6 +83,7 @@ void PlayMember(OnlinePlayer& player) {
     Preferences::SetInt(keys::kSelectedVehicleIndex, entrant.vehicle);
     Preferences::SetInt(keys::SelectedVehicleSkin(VehicleProfileRegistry::GetProfile(entrant.vehicle)->name),
                         entrant.paint);
+    if (evening.seat == 1) player.Shot("lobby-join");
     evening.IsHost() ? player.CreateRoom() : player.JoinRoom();
 
     for (int race = 1; race <= kRaces; ++race) {
