@@ -217,6 +217,25 @@ TEST_F(LobbyTest, EscapeClosesTheLobbyAndTheMenuComesBack) {
     EXPECT_FALSE(Hands::Sees("LobbyPanel"));
 }
 
+TEST_F(LobbyTest, TheKeysAndTheGamepadReachEveryStepOfTheParty) {
+    for (const InputDevice device : {InputDevice::Keyboard, InputDevice::Gamepad}) {
+        SCOPED_TRACE(device == InputDevice::Keyboard ? "keyboard" : "gamepad");
+        Restart();
+        Launch();
+        Be("p1", "Tino");
+        Open();
+        hands.Choose("Button_Create Room", device);
+        RunFor(0.5);
+        hands.Choose("Button_Select Vehicle", device);
+        RunFor(0.5);
+        ASSERT_TRUE(Hands::Sees("VehicleSelectPanel"));
+        device == InputDevice::Keyboard ? hands.Press(Key::Escape) : hands.Press(GamepadButton::East);
+        RunFor(0.5);
+        hands.Choose("Button_Ready", device);
+        EXPECT_EQ(rooms->calls, (std::vector<std::string>{"create midnight_spin_fest", "ready"}));
+    }
+}
+
 using MemberRowTest = EngineTest;
 
 TEST_F(MemberRowTest, ANameIsShownAsWrittenAndTheOwnerIsMarked) {
