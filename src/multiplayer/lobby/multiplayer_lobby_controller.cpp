@@ -149,7 +149,9 @@ void MultiplayerLobbyController::OpenLobby() {
     TavrimoMultiplayerRoomClient* client = EnsureClient();
     if (!client || !client->IsJoined()) {
         ShowRoomView(false);
-        return SetStatus("Ready. Create a new room or enter a join code.");
+        // Without a client the status line keeps saying why.
+        if (client) SetStatus("Ready. Create a new room or enter a join code.");
+        return;
     }
     // Back from a race: the finished match is forgotten and everybody readies up again for the next one.
     client->ClearMatchAndResetToLobby();
