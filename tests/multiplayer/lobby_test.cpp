@@ -217,6 +217,17 @@ TEST_F(LobbyTest, EscapeClosesTheLobbyAndTheMenuComesBack) {
     EXPECT_FALSE(Hands::Sees("LobbyPanel"));
 }
 
+TEST_F(LobbyTest, AMemberWhoseRoomTheHostClosesIsLetOut) {
+    Be("p2", "Rudo");
+    JoinWith("ABC123");
+    rooms->room.status = TavrimoRoomStatus::Closed;
+    RunFor(1.6);
+    EXPECT_EQ(rooms->calls.back(), "leave");
+    EXPECT_FALSE(Lobby().IsInRoom());
+    EXPECT_TRUE(Hands::Sees("Button_Create Room"));
+    EXPECT_EQ(Status(), "The host closed the room. Create a new one or enter a join code.");
+}
+
 TEST_F(LobbyTest, TheKeysAndTheGamepadReachEveryStepOfTheParty) {
     for (const InputDevice device : {InputDevice::Keyboard, InputDevice::Gamepad}) {
         SCOPED_TRACE(device == InputDevice::Keyboard ? "keyboard" : "gamepad");

@@ -97,6 +97,7 @@ private:
     Routine PollRoutine();
 
     void HandleSnapshotChanged(const SharedRoomSnapshot& room);
+    void LeaveClosedRoom();
     void HandleEventReceived(const TavrimoRaceRoomEvent& entry);
     void HandleMatchLaunched(const TavrimoLaunchResult& launch);
     void SyncHostElection(const TavrimoRaceRoomSnapshot& room) const;

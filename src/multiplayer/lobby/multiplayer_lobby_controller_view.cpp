@@ -17,6 +17,8 @@ using namespace Network;
 
 void MultiplayerLobbyController::HandleSnapshotChanged(const SharedRoomSnapshot& room) {
     if (!room) return SetStatus("No room data.");
+    const auto& client = SharedRoomClient();
+    if (room->status == TavrimoRoomStatus::Closed && client && room == client->CurrentRoom()) return LeaveClosedRoom();
     SetText(roomCodeText, "Code: " + room->joinCode);
     SetText(memberCountText, fmt::format("{} / {} Players", room->members.size(), maxPlayers));
     if (!room->eventId.empty()) ShowEvent(room->eventId);
@@ -34,6 +36,15 @@ void MultiplayerLobbyController::HandleSnapshotChanged(const SharedRoomSnapshot&
                               NameOf(underway ? TavrimoRoomStatus::Open : room->status)));
     }
     RefreshHostControls();
+}
+
+// The owner closed the room under this member, who is not to be left in it with buttons that all fail.
+void MultiplayerLobbyController::LeaveClosedRoom() {
+    StopPolling();
+    TryRun([] { SharedRoomClient()->LeaveRoom(); });
+    ShowRoomView(false);
+    RefreshHostControls();
+    SetStatus("The host closed the room. Create a new one or enter a join code.");
 }
 
 bool MultiplayerLobbyController::IsMatchLive(const TavrimoRaceRoomSnapshot& room) const {
