@@ -103,16 +103,16 @@ TavrimoMultiplayerRoomClient* MultiplayerLobbyController::EnsureClient() {
     if (!shared) {
         const std::string playerId = LocalPlayerId();
         const std::string displayName = LocalDisplayName();
+        const auto* auth = TavrimoAuthManager::Instance();
         try {
-            shared = std::make_shared<TavrimoMultiplayerRoomClient>(playerId, displayName, nullptr);
+            auto platform = std::make_shared<TavrimoRaceRoomApiClient>(playerId, auth ? auth->AccessToken() : "");
+            shared = std::make_shared<TavrimoMultiplayerRoomClient>(playerId, displayName, std::move(platform));
         } catch (const std::invalid_argument& error) {
             // A signed-in player always has an id; a platform that sends an empty one leaves the lobby unusable.
             SetStatus(std::string("Error: ") + error.what());
             return nullptr;
         }
         Network::HostElectionManager::SetLocalPlayerId(playerId);
-        const auto* auth = TavrimoAuthManager::Instance();
-        shared->SetTransport(std::make_shared<TavrimoRaceRoomApiClient>(playerId, auth ? auth->AccessToken() : ""));
         Log::Info("[MultiplayerLobbyController] Initialized client for player '{}' ({}).", playerId,
                   shared->DisplayName());
     }
