@@ -154,6 +154,18 @@ TEST_F(LobbyTest, AJoinNeedsACodeAndAWrongOneIsShown) {
     EXPECT_TRUE(Hands::Sees("1 / 4 Players"));
 }
 
+TEST_F(LobbyTest, TheEventChosenBeforeTheRoomIsTheRoomsEvent) {
+    Be("p1", "Tino");
+    Open();
+    hands.Click("Button_Choose Event");
+    RunFor(0.5);
+    ASSERT_TRUE(Hands::Sees("EventFlyerSelectionPanel"));
+    hands.Press(Key::Return);
+    RunFor(0.5);
+    hands.Click("Button_Create Room");
+    EXPECT_EQ(rooms->calls, std::vector<std::string>{"create borrowdale_main_gate"});
+}
+
 TEST_F(LobbyTest, ALaunchHandsTheRoomsMatchToTheRaceOnce) {
     for (const bool byOwner : {true, false}) {
         SCOPED_TRACE(byOwner ? "the owner launches" : "a member's poll finds the launch");

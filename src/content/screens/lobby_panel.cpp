@@ -32,8 +32,12 @@ void BuildMemberRow(SceneObject& object) {
 void AddCreateAndJoin(Node window, Lobby& lobby) {
     const Node view = window.Column("CreateJoin").Gap(theme::kGap);
     view.Heading("Race your friends", 40);
-    view.Text("Make a room and share its code, or join a friend's room with theirs.").Muted().Pad({0, 0, 0, 10});
-    view.Button("Create Room").Primary().FocusFirst().OnClick(&lobby, &Lobby::CreateRoom);
+    view.Text("Pick an event and make a room, then share its code. Or join a friend's room with theirs.")
+        .Muted()
+        .Pad({0, 0, 0, 10});
+    const Node make = view.Row().Gap(12);
+    make.Button("Choose Event").Width(250).OnClick(&lobby, &Lobby::OnSelectEventClicked);
+    make.Button("Create Room").Primary().Grow().FocusFirst().OnClick(&lobby, &Lobby::CreateRoom);
     view.Rule();
     view.Caption("Have a code?").Pad({0, 8, 0, 0});
     const Node row = view.Row().Gap(12);
