@@ -31,7 +31,9 @@ void BuildArena() {
     if (Application::IsHeadless()) return;
 
     arena::AddLighting(root);
-    if (!inTown) arena::AddLandscape(root);
+    if (inTown) return;
+    arena::AddLandscape(root);
+    arena::AddStands(root);
 }
 
 }  // namespace gravlin

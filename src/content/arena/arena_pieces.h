@@ -12,5 +12,7 @@ void AddEventDressing(SceneObject& arena);
 /// The sun, its clock and the floodlights.
 void AddLighting(SceneObject& arena);
 void AddLandscape(SceneObject& arena);
+/// The grandstands with their crowd, and the judges' tower.
+void AddStands(SceneObject& arena);
 
 }  // namespace gravlin::arena
