@@ -1,0 +1,115 @@
+#include <fmt/core.h>
+
+#include "game_state/preference_keys.h"
+#include "game_state/quilmar_event_flyer.h"
+#include "game_state/scene_names.h"
+#include "gameplay/progression/drift_king_progression_manager.h"
+#include "gameplay/progression/drift_score_storage.h"
+#include "gameplay/progression/star_rating.h"
+#include "gameplay/run/time_attack_manager.h"
+#include "platform/core/text.h"
+#include "platform/scene/scenes.h"
+#include "platform/scene/time.h"
+#include "platform/storage/preferences.h"
+#include "playtest/harness/drift_driver.h"
+#include "vehicles/driving/vehicle_controller.h"
+
+namespace gravlin {
+namespace {
+
+constexpr const char* kFirstEvent = "borrowdale_main_gate";
+constexpr const char* kLongerEvent = "clipping_point_madness";
+
+/// Lock flicked the other way every so often, which a skilled driver links into one long drift.
+constexpr DriftStyle kHeldDrift{};
+constexpr DriftStyle kLinkedDrift{.linkInterval = 1.6f};
+
+const TimeAttackManager& Run() {
+    return *TimeAttackManager::Instance();
+}
+
+void AwaitArena(Playtest& game) {
+    Expect(game.RunUntil([] { return Scenes::ActiveName() == kArenaScene; }, 15), "the arena to load");
+}
+
+/// Through the intro and the countdown the car stands and the clock stays full.
+void CountDown(Playtest& game, float limit) {
+    Expect(game.RunUntil([] { return Hands::Sees("3"); }, 10), "the countdown");
+    Expect(!Run().IsRunning() && !Run().playerVehicle->isActive, "the car to wait for the countdown");
+    Expect(game.RunUntil([] { return Hands::Sees("GO!"); }, 5), "GO!");
+    Expect(Run().IsRunning() && Run().TimeRemaining() > limit - 0.1f, "the clock to start at GO!, full");
+}
+
+struct Result {
+    int score;
+    int stars;
+};
+
+/// Drives a whole run, and checks what its end shows and stores.
+Result DriveWholeRun(Playtest& game, DriftStyle style, float limit) {
+    CountDown(game, limit);
+    const double lifetimeBefore = DriftScoreStorage::TotalScore();
+    const double started = Time::Now();
+    DriveRun(game, style);
+    Expect(std::abs(Time::Now() - started - limit) < 0.2, fmt::format("the run to last {} s", limit));
+    Expect(game.RunUntil([] { return Hands::Sees("RunEndPanel"); }, 2), "the run-end screen");
+    game.RunFor(1);
+    game.Shot(fmt::format("{}-{}", ActiveEvent::Id(), style.linkInterval > 0 ? "linked" : "held"));
+
+    const int score = Run().RunScore();
+    const int stars = StarRating(score, ActiveEvent::TargetScore());
+    fmt::print("{}: {} points, {} stars\n", ActiveEvent::Id(), score, stars);
+    Expect(Hands::Sees("FINAL SCORE\n" + FormatGrouped(score)), "the final score on the screen");
+    Expect(DriftScoreStorage::TotalScore() - lifetimeBefore >= score, "every point of the run in the lifetime total");
+    Expect(DriftKingProgressionManager::Instance()->LastRunScore() == score, "the run to be recorded");
+    Expect(!Run().playerVehicle->isActive, "the car to stop at the end");
+    return {score, stars};
+}
+
+void ExpectBests(const std::string& eventId, Result best) {
+    Expect(Preferences::GetInt(keys::EventBestScore(eventId)) == best.score, "the event's best score to be kept");
+    Expect(Preferences::GetInt(keys::EventBestStars(eventId)) == best.stars, "the event's best stars to be kept");
+}
+
+void Play(Playtest& game) {
+    game.Launch();
+    for (const char* screen : {"MainMenuPanel", "EventFlyerSelectionPanel", "VehicleSelectPanel"}) {
+        Expect(game.RunUntil([screen] { return Hands::Sees(screen); }, 3), fmt::format("{}", screen));
+        game.hands.Press(Key::Return);
+        game.RunFor(0.5);
+    }
+    AwaitArena(game);
+    Expect(ActiveEvent::Id() == kFirstEvent, "the first flyer");
+
+    const Result held = DriveWholeRun(game, kHeldDrift, 60);
+    Expect(held.stars >= 1, "one held drift to earn a star");
+    ExpectBests(kFirstEvent, held);
+
+    game.hands.Click("Button_Restart");
+    Expect(game.RunUntil([] { return Scenes::ActiveName() == kLoadingScene; }, 2), "the restart to load");
+    AwaitArena(game);
+    const Result linked = DriveWholeRun(game, kLinkedDrift, 60);
+    Expect(linked.stars == 3, "linked drifts to earn three stars");
+    Expect(linked.score > held.score, "linking to beat holding");
+    ExpectBests(kFirstEvent, linked);
+
+    game.hands.Click("Button_Main Menu");
+    Expect(game.RunUntil([] { return Scenes::ActiveName() == kMainMenuScene; }, 15), "the main menu");
+    game.RunFor(1);
+    if (Hands::Sees("UnlockPopup")) game.hands.Click("Button_Nice!");
+    game.hands.Click("Button_Play");
+    game.RunFor(0.5);
+    game.hands.Click(fmt::format("Flyer_{}", kLongerEvent));
+    game.RunFor(0.5);
+    game.hands.Press(Key::Return);
+    AwaitArena(game);
+    Expect(ActiveEvent::Id() == kLongerEvent, "the second event");
+    const Result longer = DriveWholeRun(game, kLinkedDrift, 75);
+    ExpectBests(kLongerEvent, longer);
+    ExpectBests(kFirstEvent, linked);
+}
+
+const Scenario kScenario("timed-run", Play);
+
+}  // namespace
+}  // namespace gravlin
