@@ -133,7 +133,9 @@ void Crowd::AddFigure(SceneObject& cluster, bool isStanding, Vec3 spot, int seed
         renderer.farDistance = kFigureFarDistance;
         renderer.materials = {kit::materials::Matte()};
         renderer.tint = random.Pick(kShirts);
+        // Under the roof they are in its shade; their own shadows would cost the shadow pass for little.
         renderer.receivesShadow = false;
+        renderer.castsShadow = false;
     });
     figure.Add<Animator>([&](Animator& animator) {
         animator.states = isStanding ? StandingStates() : SeatedStates();
