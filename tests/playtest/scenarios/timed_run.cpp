@@ -24,6 +24,10 @@ constexpr const char* kLongerEvent = "clipping_point_madness";
 constexpr DriftStyle kHeldDrift{};
 constexpr DriftStyle kLinkedDrift{.linkInterval = 1.6f};
 
+/// What the narrator says of a run, by its stars.
+constexpr const char* kRunEndLines[] = {"Come back sharper.", "Come back sharper.", "Respectable.",
+                                        "The crowd goes wild."};
+
 const TimeAttackManager& Run() {
     return *TimeAttackManager::Instance();
 }
@@ -63,6 +67,8 @@ Result DriveWholeRun(Playtest& game, DriftStyle style, float limit) {
     Expect(DriftScoreStorage::TotalScore() - lifetimeBefore >= score, "every point of the run in the lifetime total");
     Expect(DriftKingProgressionManager::Instance()->LastRunScore() == score, "the run to be recorded");
     Expect(!Run().playerVehicle->isActive, "the car to stop at the end");
+    Expect(Hands::Sees(kRunEndLines[stars]), "the narrator to sum the run up");
+    Expect(Hands::Sees("VEHICLE UNLOCKED"), "each of these runs to unlock a car, and a toast to say so");
     return {score, stars};
 }
 
@@ -82,6 +88,7 @@ void Play(Playtest& game) {
     Expect(ActiveEvent::Id() == kFirstEvent, "the first flyer");
 
     const Result held = DriveWholeRun(game, kHeldDrift, 60);
+    Expect(game.log.Has("[FirstTimeTip] Showing: The crowd is watching. Hold the drift."), "a tip on the first visit");
     Expect(held.stars >= 1, "one held drift to earn a star");
     ExpectBests(kFirstEvent, held);
 
