@@ -38,6 +38,10 @@ void Grandstand(MeshBuilder& mesh) {
         mesh.Paint(bench).At({0, TierTop(tier) + 0.02f, -(tier + 0.3f) * kTierDepth}).Box({kStandLength, 0.06f, 0.4f});
     }
     mesh.Paint(palette::kCream).At({0, kRoofHeight / 2, -kBackWall}).Box({kStandLength + 0.4f, kRoofHeight, 0.4f});
+    const float sideHeight = TierTop(kTiers - 1) + 1.2f;
+    mesh.BothSides([&] {
+        mesh.At({kStandLength / 2 + 0.2f, sideHeight / 2, -kBackWall / 2}).Box({0.4f, sideHeight, kBackWall});
+    });
     // A front rail on posts, and a roof that slopes down towards the pitch on four columns.
     mesh.Paint(palette::kSteel).At({0, 1.65f, 0.2f}).Box({kStandLength, 0.08f, 0.08f});
     for (float x = -kStandLength / 2; x <= kStandLength / 2 + 0.1f; x += kStandLength / 8)
