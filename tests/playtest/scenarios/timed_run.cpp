@@ -92,7 +92,7 @@ void Play(Playtest& game) {
     Expect(held.stars >= 1, "one held drift to earn a star");
     ExpectBests(kFirstEvent, held);
 
-    game.hands.Click("Button_Restart");
+    game.hands.Press(Key::Return);
     Expect(game.RunUntil([] { return Scenes::ActiveName() == kLoadingScene; }, 2), "the restart to load");
     AwaitArena(game);
     const Result linked = DriveWholeRun(game, kLinkedDrift, 60);
@@ -100,14 +100,18 @@ void Play(Playtest& game) {
     Expect(linked.score > held.score, "linking to beat holding");
     ExpectBests(kFirstEvent, linked);
 
-    game.hands.Click("Button_Main Menu");
+    game.hands.Choose("Button_Main Menu");
     Expect(game.RunUntil([] { return Scenes::ActiveName() == kMainMenuScene; }, 15), "the main menu");
     game.RunFor(1);
-    if (Hands::Sees("UnlockPopup")) game.hands.Click("Button_Nice!");
-    game.hands.Click("Button_Play");
+    if (Hands::Sees("UnlockPopup")) game.hands.Choose("Button_Nice!");
+    game.hands.Choose("Button_Play");
     game.RunFor(0.5);
-    game.hands.Click(fmt::format("Flyer_{}", kLongerEvent));
-    game.RunFor(0.5);
+    // The third flyer along.
+    for (const Key key : {Key::RightArrow, Key::RightArrow, Key::Return}) {
+        game.hands.Press(key);
+        game.RunFor(0.3);
+    }
+    Expect(game.RunUntil([] { return Hands::Sees("VehicleSelectPanel"); }, 3), "the showroom");
     game.hands.Press(Key::Return);
     AwaitArena(game);
     Expect(ActiveEvent::Id() == kLongerEvent, "the second event");
