@@ -1,4 +1,5 @@
 #include "gameplay/crowd/crowd_atmosphere_audio.h"
+#include "gameplay/posed_car.h"
 #include "gameplay/crowd/crowd_behavior_director.h"
 #include "platform/audio/audio_source.h"
 #include "platform/render/animator.h"
@@ -8,12 +9,6 @@
 
 namespace gravlin {
 namespace {
-
-VehicleController& PosedCar() {
-    SceneObject& object = Scene::Create("car");
-    object.SetActive(false);
-    return object.Add<VehicleController>();
-}
 
 std::shared_ptr<const AudioClip> Clip(float seconds) {
     auto clip = std::make_shared<AudioClip>();

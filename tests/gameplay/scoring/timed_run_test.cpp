@@ -3,6 +3,7 @@
 #include <csignal>
 
 #include "game_state/preference_keys.h"
+#include "gameplay/posed_car.h"
 #include "gameplay/narration/story_narrator.h"
 #include "gameplay/run/run_end_screen_ui.h"
 #include "gameplay/run/time_attack_manager.h"
@@ -17,13 +18,6 @@
 
 namespace gravlin {
 namespace {
-
-/// A car that never drives, so that the test can say what it is doing.
-VehicleController& PosedCar() {
-    SceneObject& object = Scene::Create("car");
-    object.SetActive(false);
-    return object.Add<VehicleController>();
-}
 
 Label& NewLabel() {
     return Scene::CreateWith<Label>("label");
