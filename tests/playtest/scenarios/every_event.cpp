@@ -17,7 +17,7 @@ namespace {
 /// A skilled driver links drifts, and tries another line when one does not pay.
 constexpr DriftStyle kTries[] = {{.linkInterval = 1.6f}, {.direction = -1, .linkInterval = 1.6f},
                                  {.direction = -1, .linkInterval = 2.2f}};
-constexpr Vec3 kVantage{-66, 30, -84};
+constexpr Vec3 kVantage{-108, 30, -36};
 constexpr double kBeforePicture = 3.5;  ///< s of driving, when the car is out in the middle of the pitch
 
 /// From high over the starting grid, with the car in the middle of the pitch and the interface over it.
