@@ -31,6 +31,12 @@ struct FigureShape {
     float armsUp;  ///< 0 hangs the arms, 1 throws them over the head
 };
 
+/// An arm turns about its shoulder, from hanging (0 degrees) to straight up and a little out. The arm's middle.
+Mat4 ArmPose(float shoulder, float armsUp) {
+    const float swing = 170 * armsUp, spread = 12 * armsUp;
+    return ComposeMatrix({0.27f, shoulder, 0}, FromEuler(-swing, 0, spread)) * ComposeMatrix({0, -0.3f, 0});
+}
+
 /// Stands on y = 0 facing z, about 1.7 m tall; a seated one sits on y = 0 with its knees forward.
 void Figure(MeshBuilder& mesh, FigureShape shape) {
     const float hips = shape.standing ? 0.85f : 0.05f;
@@ -44,19 +50,29 @@ void Figure(MeshBuilder& mesh, FigureShape shape) {
     mesh.Paint(kWhite).At({0, hips + 0.3f, 0}).Box({0.42f, 0.62f, 0.24f});
     const Color skin = kSkins[shape.skin % std::size(kSkins)];
     const float shoulder = hips + 0.56f;
-    mesh.Paint(skin);
-    if (shape.near) {
-        mesh.At({0, shoulder + 0.24f, 0}).Blob({0.12f, 0.14f, 0.13f}, 0, 0, 6);
+    mesh.Paint(skin).At({0, shoulder + 0.24f, 0}).Blob({0.12f, 0.14f, 0.13f}, 0, 0, 6);
+    mesh.BothSides([&] { mesh.At(ArmPose(shoulder, shape.armsUp)).Box({0.11f, 0.6f, 0.11f}); });
+}
+
+/// A front-facing quad, centred on x = 0, from `low` to `high`.
+void Card(MeshBuilder& mesh, float halfWidth, float low, float high) {
+    mesh.Quad({halfWidth, low, 0}, {halfWidth, high, 0}, {-halfWidth, high, 0}, {-halfWidth, low, 0});
+}
+
+/// The same figure as a few cards that face the pitch: from across it nobody sees the difference, and it is an
+/// eighth of the vertices.
+void FarFigure(MeshBuilder& mesh, FigureShape shape) {
+    const float hips = shape.standing ? 0.85f : 0.05f;
+    const float shoulder = hips + 0.56f;
+    mesh.Flat().Paint(kTrousers[shape.skin % std::size(kTrousers)]);
+    if (shape.standing) {
+        Card(mesh, 0.18f, 0, hips);
     } else {
-        mesh.At({0, shoulder + 0.24f, 0}).Box({0.22f, 0.26f, 0.24f});
+        mesh.At({0, 0, 0.5f}).Group([&] { Card(mesh, 0.18f, -0.42f, 0.16f); });
     }
-    // An arm turns about its shoulder, from hanging (0 degrees) to straight up and a little out.
-    const float swing = 170 * shape.armsUp, spread = 12 * shape.armsUp;
-    mesh.BothSides([&] {
-        const Mat4 arm = ComposeMatrix({0.27f, shoulder, 0}, FromEuler(-swing, 0, spread)) *
-                         ComposeMatrix({0, -0.3f, 0});
-        mesh.At(arm).Box({0.11f, 0.6f, 0.11f});
-    });
+    mesh.Paint(kWhite).At({0, 0, 0.01f}).Group([&] { Card(mesh, 0.21f, hips, shoulder + 0.05f); });
+    mesh.Paint(kSkins[shape.skin % std::size(kSkins)]).Group([&] { Card(mesh, 0.11f, shoulder + 0.1f, shoulder + 0.38f); });
+    mesh.BothSides([&] { mesh.At(ArmPose(shoulder, shape.armsUp)).Group([&] { Card(mesh, 0.055f, -0.3f, 0.3f); }); });
 }
 
 /// A figure's mesh, with its raised arms as a shape that the animator blends towards.
@@ -67,7 +83,7 @@ std::shared_ptr<Mesh> FigureMesh(FigureShape shape) {
             MeshBuilder builder;
             FigureShape posed = shape;
             posed.armsUp = armsUp;
-            Figure(builder, posed);
+            (shape.near ? Figure : FarFigure)(builder, posed);
             return builder.Build();
         };
         std::shared_ptr<Mesh> mesh = build(0);

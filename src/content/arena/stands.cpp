@@ -14,9 +14,9 @@ constexpr int kStandingTiers = 2;    ///< the front two are a terrace, the rest 
 constexpr float kTierDepth = 1;      ///< m
 constexpr float kTierRise = 0.5f;    ///< m
 constexpr float kFirstTier = 0.6f;   ///< m above the ground
-constexpr float kSeatPitch = 1.1f;   ///< m between two places in a row
+constexpr float kSeatPitch = 1.2f;   ///< m between two places in a row
 constexpr int kSeatsPerCluster = 6;  ///< places along a row that come and go together
-constexpr float kFilled = 0.72f;     ///< of the places that have someone in them when the stand is full
+constexpr float kFilled = 0.62f;     ///< of the places that have someone in them when the stand is full
 constexpr float kRoofHeight = 9;     ///< m at the back
 constexpr float kBackWall = kTiers * kTierDepth + 0.4f;
 
