@@ -17,8 +17,8 @@ namespace {
 /// Beyond this a figure is a few boxes; the nearest seat is about this far from the middle of the pitch.
 constexpr float kFigureFarDistance = 45;
 
-constexpr Color kSkins[] = {Color::Hex(0x5C3A24, 0), Color::Hex(0x7A4B2E, 0), Color::Hex(0x3E2718, 0),
-                            Color::Hex(0x9A6A45, 0)};
+/// Each skin is a mesh of its own, and each mesh a draw, so there are few.
+constexpr Color kSkins[] = {Color::Hex(0x5C3A24, 0), Color::Hex(0x7A4B2E, 0)};
 constexpr Color kTrousers[] = {Color::Hex(0x2E3440, 0), Color::Hex(0x39424E, 0), Color::Hex(0x6B5B45, 0)};
 constexpr Color kShirts[] = {palette::kRed,    palette::kYellow, palette::kChalk, palette::kGreen,
                              palette::kSkyBlue, palette::kOrange, palette::kPink,  palette::kBlue,
