@@ -7,6 +7,9 @@
 #include "gameplay/progression/drift_score_storage.h"
 #include "gameplay/progression/star_rating.h"
 #include "gameplay/run/time_attack_manager.h"
+#include "gameplay/run/time_attack_start_sequence.h"
+#include "platform/scene/scene.h"
+#include "platform/ui/label.h"
 #include "platform/core/text.h"
 #include "platform/scene/scenes.h"
 #include "platform/scene/time.h"
@@ -20,8 +23,8 @@ namespace {
 constexpr const char* kFirstEvent = "borrowdale_main_gate";
 constexpr const char* kLongerEvent = "clipping_point_madness";
 
-/// Lock flicked the other way every so often, which a skilled driver links into one long drift.
 constexpr DriftStyle kHeldDrift{};
+/// Lock flicked the other way every so often, which a skilled driver links into one long drift.
 constexpr DriftStyle kLinkedDrift{.linkInterval = 1.6f};
 
 /// What the narrator says of a run, by its stars.
@@ -38,9 +41,14 @@ void AwaitArena(Playtest& game) {
 
 /// Through the intro and the countdown the car stands and the clock stays full.
 void CountDown(Playtest& game, float limit) {
-    Expect(game.RunUntil([] { return Hands::Sees("3"); }, 10), "the countdown");
+    const auto shows = [](const char* text) {
+        const auto* start = Scene::Find<TimeAttackStartSequence>();
+        return [start, text] { return start && start->countdownText && start->countdownText->text == text; };
+    };
+    Expect(game.RunUntil(shows("3"), 10), "the countdown");
     Expect(!Run().IsRunning() && !Run().playerVehicle->isActive, "the car to wait for the countdown");
-    Expect(game.RunUntil([] { return Hands::Sees("GO!"); }, 5), "GO!");
+    game.Shot(ActiveEvent::Id() + "-countdown");
+    Expect(game.RunUntil(shows("GO!"), 5), "GO!");
     Expect(Run().IsRunning() && Run().TimeRemaining() > limit - 0.1f, "the clock to start at GO!, full");
 }
 
