@@ -1,11 +1,11 @@
 #include "content/content.h"
 #include "gameplay/cinematics/camera_director.h"
-#include "platform/os/paths.h"
 #include "multiplayer/referee/network_race_director.h"
 #include "multiplayer/server/dedicated_server_bootstrap.h"
 #include "multiplayer/server/server_entry_point.h"
 #include "platform/net/replication/udp_transport.h"
 #include "platform/net/sockets.h"
+#include "platform/os/paths.h"
 #include "platform/scene/scene.h"
 #include "support/engine_test.h"
 

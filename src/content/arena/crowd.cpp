@@ -20,9 +20,9 @@ constexpr float kFigureFarDistance = 45;
 /// Each skin is a mesh of its own, and each mesh a draw, so there are few.
 constexpr Color kSkins[] = {Color::Hex(0x5C3A24, 0), Color::Hex(0x7A4B2E, 0)};
 constexpr Color kTrousers[] = {Color::Hex(0x2E3440, 0), Color::Hex(0x39424E, 0), Color::Hex(0x6B5B45, 0)};
-constexpr Color kShirts[] = {palette::kRed,    palette::kYellow, palette::kChalk, palette::kGreen,
+constexpr Color kShirts[] = {palette::kRed,     palette::kYellow, palette::kChalk, palette::kGreen,
                              palette::kSkyBlue, palette::kOrange, palette::kPink,  palette::kBlue,
-                             palette::kPurple, palette::kTeal,   palette::kCream, palette::kCharcoal};
+                             palette::kPurple,  palette::kTeal,   palette::kCream, palette::kCharcoal};
 
 struct FigureShape {
     bool standing;
@@ -71,7 +71,9 @@ void FarFigure(MeshBuilder& mesh, FigureShape shape) {
         mesh.At({0, 0, 0.5f}).Group([&] { Card(mesh, 0.18f, -0.42f, 0.16f); });
     }
     mesh.Paint(kWhite).At({0, 0, 0.01f}).Group([&] { Card(mesh, 0.21f, hips, shoulder + 0.05f); });
-    mesh.Paint(kSkins[shape.skin % std::size(kSkins)]).Group([&] { Card(mesh, 0.11f, shoulder + 0.1f, shoulder + 0.38f); });
+    mesh.Paint(kSkins[shape.skin % std::size(kSkins)]).Group([&] {
+        Card(mesh, 0.11f, shoulder + 0.1f, shoulder + 0.38f);
+    });
     mesh.BothSides([&] { mesh.At(ArmPose(shoulder, shape.armsUp)).Group([&] { Card(mesh, 0.055f, -0.3f, 0.3f); }); });
 }
 
@@ -103,25 +105,32 @@ float Bounce(float phase) {
 }
 
 std::shared_ptr<const std::vector<AnimationState>> StandingStates() {
-    static const auto states = std::make_shared<const std::vector<AnimationState>>(std::vector{
-        Loop("Idle", 3.2f, [](float p) { return AnimationPose{.offset = {0.03f * std::sin(p * 2 * kPi), 0, 0}}; }),
-        Loop("CheeringAnim", 0.7f,
-             [](float p) {
-                 return AnimationPose{.shapeWeights = {0.7f + 0.3f * std::sin(p * 2 * kPi), 0, 0, 0},
-                                      .offset = {0, 0.06f * Bounce(p), 0}};
-             }),
-        Loop("JumpingJacks_Hyped", 0.55f, [](float p) {
-            return AnimationPose{.shapeWeights = {Bounce(p), 0, 0, 0}, .offset = {0, 0.38f * Bounce(p), 0}};
-        })});
+    static const auto states = std::make_shared<const std::vector<AnimationState>>(
+        std::vector{Loop("Idle", 3.2f,
+                         [](float p) {
+                             return AnimationPose{.offset = {0.03f * std::sin(p * 2 * kPi), 0, 0}};
+                         }),
+                    Loop("CheeringAnim", 0.7f,
+                         [](float p) {
+                             return AnimationPose{.shapeWeights = {0.7f + 0.3f * std::sin(p * 2 * kPi), 0, 0, 0},
+                                                  .offset = {0, 0.06f * Bounce(p), 0}};
+                         }),
+                    Loop("JumpingJacks_Hyped", 0.55f, [](float p) {
+                        return AnimationPose{.shapeWeights = {Bounce(p), 0, 0, 0}, .offset = {0, 0.38f * Bounce(p), 0}};
+                    })});
     return states;
 }
 
 std::shared_ptr<const std::vector<AnimationState>> SeatedStates() {
-    static const auto states = std::make_shared<const std::vector<AnimationState>>(std::vector{
-        Loop("Idle", 4, [](float p) { return AnimationPose{.offset = {0, 0.015f * std::sin(p * 2 * kPi), 0}}; }),
-        Loop("CheeringAnim", 0.8f, [](float p) {
-            return AnimationPose{.shapeWeights = {0.6f + 0.4f * Bounce(p), 0, 0, 0}, .offset = {0, 0.12f * Bounce(p), 0}};
-        })});
+    static const auto states = std::make_shared<const std::vector<AnimationState>>(
+        std::vector{Loop("Idle", 4,
+                         [](float p) {
+                             return AnimationPose{.offset = {0, 0.015f * std::sin(p * 2 * kPi), 0}};
+                         }),
+                    Loop("CheeringAnim", 0.8f, [](float p) {
+                        return AnimationPose{.shapeWeights = {0.6f + 0.4f * Bounce(p), 0, 0, 0},
+                                             .offset = {0, 0.12f * Bounce(p), 0}};
+                    })});
     return states;
 }
 

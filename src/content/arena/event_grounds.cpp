@@ -22,7 +22,7 @@ public:
         if (length <= 0) return;
         const float yaw = Degrees(std::atan2(along.x, along.z));
         mesh.Paint(color);
-        for (float start = 0; start < length; start += period > 0 ? period : length) {
+        for (float start = 0; start<length; start += period> 0 ? period : length) {
             const float piece = period > 0 ? std::min(dash, length - start) : length;
             const Vec3 centre = from + along * ((start + piece / 2) / length) + kUp * kPaintHeight;
             mesh.At(centre, {0, yaw, 0}).Floor({width, piece});
@@ -114,7 +114,8 @@ void Kerbs(Paint& paint) {
 
 void HatchedBays(Paint& paint) {
     for (const float x : {-48.0f, 0.0f, 48.0f}) {
-        for (float step = -8; step < 8; step += 2) paint.Line({x + step, 0, 27}, {x + step + 2, 0, 33}, palette::kYellow);
+        for (float step = -8; step < 8; step += 2)
+            paint.Line({x + step, 0, 27}, {x + step + 2, 0, 33}, palette::kYellow);
     }
 }
 
@@ -143,8 +144,8 @@ void CircuitEdges(Paint& paint) {
         const Pose& b = gates[(i + 1) % gates.size()];
         for (const float side : {-1.0f, 1.0f}) {
             const float half = kCircuitWidth / 2;
-            paint.Line(a.position + a.rotation * kRight * (side * half), b.position + b.rotation * kRight * (side * half),
-                       palette::kChalk);
+            paint.Line(a.position + a.rotation * kRight * (side * half),
+                       b.position + b.rotation * kRight * (side * half), palette::kChalk);
         }
     }
 }
@@ -209,12 +210,14 @@ ObjectTemplate GroundOf(const Ground& ground) {
 
 std::vector<GroundVariant> GroundVariants() {
     std::vector<GroundVariant> variants;
-    for (const Ground& ground : kGrounds) variants.push_back({.eventId = ground.eventId, .variantPrefab = GroundOf(ground)});
+    for (const Ground& ground : kGrounds)
+        variants.push_back({.eventId = ground.eventId, .variantPrefab = GroundOf(ground)});
     return variants;
 }
 
 ObjectTemplate PlainGround() {
-    return {"Ground", [](SceneObject& root) { kit::Place(root, "Floor", "Arena/Tarmac", Floor, kit::materials::Tarmac()); }};
+    return {"Ground",
+            [](SceneObject& root) { kit::Place(root, "Floor", "Arena/Tarmac", Floor, kit::materials::Tarmac()); }};
 }
 
 }  // namespace gravlin::arena

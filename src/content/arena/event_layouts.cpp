@@ -125,26 +125,16 @@ void OldCrew(SceneObject& layout) {
 }
 
 const std::pair<const char*, Build> kLayouts[] = {
-    {"borrowdale_main_gate", MainGate},
-    {"chisa_matayera", BurnTheTyres},
-    {"clipping_point_madness", ClippingPoints},
-    {"kurova_slalom", Slalom},
-    {"grandstand_first_run", GrandstandRun},
-    {"shumba_street_gp", StreetGates},
-    {"kupinda_mucircle", InTheCircle},
-    {"grandstand_slide", GrandstandSlide},
-    {"sable_barriers", SableBarriers},
-    {"dira_moto_masters", StreetGates},
-    {"barrier_kiss_exhibition", BarrierKiss},
-    {"smoke_fest", SmokeFest},
-    {"apex_predator_finals", ApexPredator},
-    {"tavrimo_sounds_invitational", SoundsInvitational},
-    {"tavrimo_ecosystem_gp", StreetGates},
-    {"tavrimo_esports_live", EsportsCircuit},
-    {"the_zendaro_clash", ZendaroClash},
-    {"neon_tarmac_night_reign", NeonNight},
-    {"midnight_spin_fest", MidnightSpin},
-    {"prologue_gusheshe", OldCrew},
+    {"borrowdale_main_gate", MainGate},         {"chisa_matayera", BurnTheTyres},
+    {"clipping_point_madness", ClippingPoints}, {"kurova_slalom", Slalom},
+    {"grandstand_first_run", GrandstandRun},    {"shumba_street_gp", StreetGates},
+    {"kupinda_mucircle", InTheCircle},          {"grandstand_slide", GrandstandSlide},
+    {"sable_barriers", SableBarriers},          {"dira_moto_masters", StreetGates},
+    {"barrier_kiss_exhibition", BarrierKiss},   {"smoke_fest", SmokeFest},
+    {"apex_predator_finals", ApexPredator},     {"tavrimo_sounds_invitational", SoundsInvitational},
+    {"tavrimo_ecosystem_gp", StreetGates},      {"tavrimo_esports_live", EsportsCircuit},
+    {"the_zendaro_clash", ZendaroClash},        {"neon_tarmac_night_reign", NeonNight},
+    {"midnight_spin_fest", MidnightSpin},       {"prologue_gusheshe", OldCrew},
 };
 
 }  // namespace
@@ -152,7 +142,8 @@ const std::pair<const char*, Build> kLayouts[] = {
 std::vector<ObstacleLayoutPreset> ObstacleLayouts() {
     std::vector<ObstacleLayoutPreset> presets;
     for (const auto& [eventId, build] : kLayouts) {
-        presets.push_back({eventId, {fmt::format("Obstacles_{}", eventId), [build](SceneObject& root) { build(root); }}});
+        presets.push_back(
+            {eventId, {fmt::format("Obstacles_{}", eventId), [build](SceneObject& root) { build(root); }}});
     }
     return presets;
 }

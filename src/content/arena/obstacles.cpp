@@ -12,8 +12,9 @@ constexpr float kBarrierHeight = 0.82f;
 constexpr float kConeMass = 4;  ///< kg
 
 void Barrier(MeshBuilder& mesh) {
-    const std::vector<Vec2> profile{{-0.3f, 0}, {-0.2f, 0.08f}, {-0.09f, 0.3f}, {-0.08f, kBarrierHeight},
-                                    {0.08f, kBarrierHeight}, {0.09f, 0.3f}, {0.2f, 0.08f}, {0.3f, 0}};
+    const std::vector<Vec2> profile{
+        {-0.3f, 0},    {-0.2f, 0.08f}, {-0.09f, 0.3f}, {-0.08f, kBarrierHeight}, {0.08f, kBarrierHeight},
+        {0.09f, 0.3f}, {0.2f, 0.08f},  {0.3f, 0}};
     mesh.Flat().Paint(palette::kConcrete).At({0, 0, 0}, {0, 90, 0}).Extrude(profile, kBarrierLength - 0.04f);
     mesh.Paint(palette::kRed).At({-0.5f, 0.55f, 0}, {0, 0, 0}).Box({0.9f, 0.2f, 0.2f});
 }

@@ -7,8 +7,8 @@
 namespace gravlin::arena {
 namespace {
 
-constexpr float kStandLength = 44;   ///< m along the pitch
-constexpr float kStandSetBack = 4;   ///< m from the tyre wall to the front of the stand
+constexpr float kStandLength = 44;  ///< m along the pitch
+constexpr float kStandSetBack = 4;  ///< m from the tyre wall to the front of the stand
 constexpr int kTiers = 8;
 constexpr int kStandingTiers = 2;    ///< the front two are a terrace, the rest have benches
 constexpr float kTierDepth = 1;      ///< m

@@ -43,7 +43,8 @@ void CrowdAtmosphereAudio::OnFrame() {
 
 void CrowdAtmosphereAudio::Mix() {
     const VehicleController& car = *playerVehicle;
-    const float drift = driftFull == driftStart ? 0 : Clamp01((car.currentDriftAmount - driftStart) / (driftFull - driftStart));
+    const float drift =
+        driftFull == driftStart ? 0 : Clamp01((car.currentDriftAmount - driftStart) / (driftFull - driftStart));
     const float speed = Clamp01(car.currentSpeed / std::max(car.topSpeed, 1.0f));
     const float target = Clamp01(0.85f * drift + 0.35f * speed);
     crowdIntensity += (target - crowdIntensity) * Clamp01(responseSpeed * Time::Delta());

@@ -1,6 +1,6 @@
 #include "gameplay/crowd/crowd_atmosphere_audio.h"
-#include "gameplay/posed_car.h"
 #include "gameplay/crowd/crowd_behavior_director.h"
+#include "gameplay/posed_car.h"
 #include "platform/audio/audio_source.h"
 #include "platform/render/animator.h"
 #include "platform/scene/scene.h"
@@ -58,7 +58,8 @@ TEST_F(CrowdTest, StandingFiguresGoFromIdleToJumpingAsTheDriftDeepens) {
     SceneObject& standing = Scene::Create("standing");
     std::vector<Animator*> figures;
     for (int i = 0; i < 40; ++i) {
-        figures.push_back(&standing.AddChild("figure").Add<Animator>([&](Animator& animator) { animator.states = states; }));
+        figures.push_back(
+            &standing.AddChild("figure").Add<Animator>([&](Animator& animator) { animator.states = states; }));
     }
     Scene::Create("director").Add<CrowdBehaviorDirector>([&](CrowdBehaviorDirector& director) {
         director.standingCrowdRoot = standing;

@@ -3,8 +3,8 @@
 #include <csignal>
 
 #include "game_state/preference_keys.h"
-#include "gameplay/posed_car.h"
 #include "gameplay/narration/story_narrator.h"
+#include "gameplay/posed_car.h"
 #include "gameplay/run/run_end_screen_ui.h"
 #include "gameplay/run/time_attack_manager.h"
 #include "gameplay/scoring/drift_score_manager.h"

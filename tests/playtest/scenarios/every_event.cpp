@@ -15,8 +15,8 @@ namespace gravlin {
 namespace {
 
 /// A skilled driver links drifts, and tries another line when one does not pay.
-constexpr DriftStyle kTries[] = {{.linkInterval = 1.6f}, {.direction = -1, .linkInterval = 1.6f},
-                                 {.direction = -1, .linkInterval = 2.2f}};
+constexpr DriftStyle kTries[] = {
+    {.linkInterval = 1.6f}, {.direction = -1, .linkInterval = 1.6f}, {.direction = -1, .linkInterval = 2.2f}};
 constexpr Vec3 kVantage{-108, 30, -36};
 constexpr double kBeforePicture = 3.5;  ///< s of driving, when the car is out in the middle of the pitch
 
@@ -39,7 +39,8 @@ int Attempt(Playtest& game, const QuilmarEventFlyer& flyer, DriftStyle style, bo
     game.RunFrames();
     Expect(game.log.Has("[ArenaGroundVariantSwapper] Applied ground variant for event: '" + flyer.eventId + "'"),
            "a ground for " + flyer.eventId);
-    Expect(game.log.Has("[Arena Injector] Spawned layout assets for: " + flyer.eventId), "obstacles for " + flyer.eventId);
+    Expect(game.log.Has("[Arena Injector] Spawned layout assets for: " + flyer.eventId),
+           "obstacles for " + flyer.eventId);
     Expect(game.log.Has(fmt::format("[DaynightSystem] Event '{}' started at", flyer.eventId)),
            "the hour of " + flyer.eventId);
 
