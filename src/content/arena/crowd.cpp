@@ -6,7 +6,6 @@
 #include "gameplay/crowd/crowd_atmosphere_audio.h"
 #include "gameplay/crowd/crowd_behavior_director.h"
 #include "platform/audio/audio_source.h"
-#include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/render/animator.h"
 #include "platform/scene/resources.h"
@@ -14,7 +13,7 @@
 namespace gravlin::arena {
 namespace {
 
-/// Beyond this a figure is a few boxes; the nearest seat is about this far from the middle of the pitch.
+/// Beyond this a figure is a few cards; the nearest seat is about this far from the middle of the pitch.
 constexpr float kFigureFarDistance = 45;
 
 /// Each skin is a mesh of its own, and each mesh a draw, so there are few.
@@ -31,6 +30,14 @@ struct FigureShape {
     float armsUp;  ///< 0 hangs the arms, 1 throws them over the head
 };
 
+/// m above the figure's feet, or its seat.
+float Hips(const FigureShape& shape) {
+    return shape.standing ? 0.85f : 0.05f;
+}
+float Shoulder(const FigureShape& shape) {
+    return Hips(shape) + 0.56f;
+}
+
 /// An arm turns about its shoulder, from hanging (0 degrees) to straight up and a little out. The arm's middle.
 Mat4 ArmPose(float shoulder, float armsUp) {
     const float swing = 170 * armsUp, spread = 12 * armsUp;
@@ -39,7 +46,7 @@ Mat4 ArmPose(float shoulder, float armsUp) {
 
 /// Stands on y = 0 facing z, about 1.7 m tall; a seated one sits on y = 0 with its knees forward.
 void Figure(MeshBuilder& mesh, FigureShape shape) {
-    const float hips = shape.standing ? 0.85f : 0.05f;
+    const float hips = Hips(shape), shoulder = Shoulder(shape);
     mesh.Flat().Paint(kTrousers[shape.skin % std::size(kTrousers)]);
     if (shape.standing) {
         mesh.BothSides([&] { mesh.At({0.1f, hips / 2, 0}).Box({0.15f, hips, 0.18f}); });
@@ -48,9 +55,9 @@ void Figure(MeshBuilder& mesh, FigureShape shape) {
         mesh.BothSides([&] { mesh.At({0.1f, -0.2f, 0.45f}).Box({0.13f, 0.45f, 0.14f}); });
     }
     mesh.Paint(kWhite).At({0, hips + 0.3f, 0}).Box({0.42f, 0.62f, 0.24f});
-    const Color skin = kSkins[shape.skin % std::size(kSkins)];
-    const float shoulder = hips + 0.56f;
-    mesh.Paint(skin).At({0, shoulder + 0.24f, 0}).Blob({0.12f, 0.14f, 0.13f}, 0, 0, 6);
+    mesh.Paint(kSkins[shape.skin % std::size(kSkins)])
+        .At({0, shoulder + 0.24f, 0})
+        .Blob({0.12f, 0.14f, 0.13f}, 0, 0, 6);
     mesh.BothSides([&] { mesh.At(ArmPose(shoulder, shape.armsUp)).Box({0.11f, 0.6f, 0.11f}); });
 }
 
@@ -62,8 +69,7 @@ void Card(MeshBuilder& mesh, float halfWidth, float low, float high) {
 /// The same figure as a few cards that face the pitch: from across it nobody sees the difference, and it is an
 /// eighth of the vertices.
 void FarFigure(MeshBuilder& mesh, FigureShape shape) {
-    const float hips = shape.standing ? 0.85f : 0.05f;
-    const float shoulder = hips + 0.56f;
+    const float hips = Hips(shape), shoulder = Shoulder(shape);
     mesh.Flat().Paint(kTrousers[shape.skin % std::size(kTrousers)]);
     if (shape.standing) {
         Card(mesh, 0.18f, 0, hips);
