@@ -5,9 +5,10 @@
 namespace gravlin::arena {
 namespace {
 
+using namespace spots;
+
 constexpr float kPaintHeight = 0.012f;  ///< m over the tarmac
 constexpr float kLine = 0.35f;          ///< m wide
-constexpr Vec3 kMiddle{0, 0, 5};
 constexpr Color kRubber = palette::kRubber.WithAlpha(0);
 
 /// Painted lines on the pitch.
@@ -22,7 +23,8 @@ public:
         if (length <= 0) return;
         const float yaw = Degrees(std::atan2(along.x, along.z));
         mesh.Paint(color);
-        for (float start = 0; start<length; start += period> 0 ? period : length) {
+        const float step = period > 0 ? period : length;
+        for (float start = 0; start < length; start += step) {
             const float piece = period > 0 ? std::min(dash, length - start) : length;
             const Vec3 centre = from + along * ((start + piece / 2) / length) + kUp * kPaintHeight;
             mesh.At(centre, {0, yaw, 0}).Floor({width, piece});
@@ -75,15 +77,14 @@ void DriftCircle(Paint& paint) {
 }
 
 void DonutPads(Paint& paint) {
-    for (const Vec3& spot : {Vec3{-34, 0, 12}, {34, 0, 12}, {0, 0, 30}}) {
+    for (const Vec3& spot : kDonutPosts) {
         paint.Disc(spot, 7, kRubber);
         paint.Ring(spot, 9, palette::kOrange);
     }
 }
 
 void ClippingZones(Paint& paint) {
-    for (const Vec3& spot : {Vec3{-52, 0, 22}, {-20, 0, 46}, {20, 0, 46}, {52, 0, 22}, {40, 0, -20}, {-40, 0, -20}})
-        paint.Ring(spot, 4, palette::kYellow, 0.5f);
+    for (const Vec3& spot : kClippingPoints) paint.Ring(spot, 4, palette::kYellow, 0.5f);
 }
 
 void SlalomLane(Paint& paint) {
@@ -124,12 +125,11 @@ void KissZones(Paint& paint) {
 }
 
 void Rubber(Paint& paint) {
-    for (const Vec3& spot : {Vec3{-40, 0, 24}, {0, 0, 38}, {40, 0, 24}, {-20, 0, -8}, {20, 0, -8}})
-        paint.Disc(spot, 6, kRubber);
+    for (const Vec3& spot : kSmokePosts) paint.Disc(spot, 6, kRubber);
 }
 
 void FigureEight(Paint& paint) {
-    for (const float x : {-34.0f, 34.0f}) paint.Ring({x, 0, 10}, 22, palette::kChalk, kLine, true);
+    for (const Vec3& loop : kEightLoops) paint.Ring(loop, 22, palette::kChalk, kLine, true);
 }
 
 void Stage(Paint& paint) {

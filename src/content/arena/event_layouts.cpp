@@ -7,8 +7,7 @@ namespace {
 
 using Build = void (*)(SceneObject&);
 
-/// Every layout leaves the circle of a held drift round the middle of the pitch, about 38 m across, free.
-constexpr Vec3 kMiddle{0, 0, 5};
+using namespace spots;
 
 void MainGate(SceneObject& layout) {
     // A small island to circle, and cones that mark the way in from the east gate.
@@ -17,13 +16,11 @@ void MainGate(SceneObject& layout) {
 }
 
 void BurnTheTyres(SceneObject& layout) {
-    for (const float x : {-34.0f, 34.0f}) AddTyreStack(layout, {x, 0, 12});
-    AddTyreStack(layout, {0, 0, 30});
+    for (const Vec3& post : kDonutPosts) AddTyreStack(layout, post);
 }
 
 void ClippingPoints(SceneObject& layout) {
-    for (const Vec3& spot : {Vec3{-52, 0, 22}, {-20, 0, 46}, {20, 0, 46}, {52, 0, 22}, {40, 0, -20}, {-40, 0, -20}})
-        AddDrum(layout, spot);
+    for (const Vec3& spot : kClippingPoints) AddDrum(layout, spot);
     for (const Vec3& spot : {Vec3{-56, 0, 24}, {-22, 0, 50}, {22, 0, 50}, {56, 0, 24}}) AddCone(layout, spot);
 }
 
@@ -77,15 +74,15 @@ void BarrierKiss(SceneObject& layout) {
 }
 
 void SmokeFest(SceneObject& layout) {
-    for (const Vec3& spot : {Vec3{-40, 0, 24}, {0, 0, 38}, {40, 0, 24}, {-20, 0, -8}, {20, 0, -8}})
+    for (const Vec3& spot : kSmokePosts)
         for (const Vec3& step : {Vec3{0}, {0.9f, 0, 0}, {0.45f, 0, 0.8f}}) AddTyreStack(layout, spot + step);
 }
 
 void ApexPredator(SceneObject& layout) {
     // A figure of eight: two apex drums, with cones where the loops cross.
-    for (const float x : {-34.0f, 34.0f}) {
-        AddDrum(layout, {x, 0, 10});
-        ConeRing(layout, {x, 0, 10}, 3, 5);
+    for (const Vec3& loop : kEightLoops) {
+        AddDrum(layout, loop);
+        ConeRing(layout, loop, 3, 5);
     }
     ConeLine(layout, {0, 0, -4}, {0, 0, 24}, 7);
 }
