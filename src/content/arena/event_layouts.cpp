@@ -39,11 +39,26 @@ void GrandstandRun(SceneObject& layout) {
     ConeRing(layout, {60, 0, 10}, 4, 6);
 }
 
+/// The ways out to the streets are marked; the town does the rest.
 void StreetGates(SceneObject& layout) {
-    // The way out to the streets is marked; the town does the rest.
     for (const float side : {-1.0f, 1.0f}) {
         ConeLine(layout, {50, 0, side * 12}, {80, 0, side * 9}, 5);
         ConeLine(layout, {-50, 0, side * 12}, {-80, 0, side * 9}, 5);
+    }
+}
+
+/// The fuel company's drums stand at the gates.
+void FuelDrumGates(SceneObject& layout) {
+    for (const float end : {-1.0f, 1.0f})
+        for (const float side : {-1.0f, 1.0f})
+            for (float x = 52; x < 80; x += 7) AddDrum(layout, {end * x, 0, side * 11});
+}
+
+/// A sponsor's own street race: the gates are walled with barriers and a chicane waits before each.
+void BarrierGates(SceneObject& layout) {
+    for (const float end : {-1.0f, 1.0f}) {
+        for (const float side : {-1.0f, 1.0f}) BarrierLine(layout, {end * 58, 0, side * 10}, {end * 78, 0, side * 9});
+        ConeLine(layout, {end * 40, 0, -6}, {end * 40, 0, 6}, 3);
     }
 }
 
@@ -126,10 +141,10 @@ const std::pair<const char*, Build> kLayouts[] = {
     {"clipping_point_madness", ClippingPoints}, {"kurova_slalom", Slalom},
     {"grandstand_first_run", GrandstandRun},    {"shumba_street_gp", StreetGates},
     {"kupinda_mucircle", InTheCircle},          {"grandstand_slide", GrandstandSlide},
-    {"sable_barriers", SableBarriers},          {"dira_moto_masters", StreetGates},
+    {"sable_barriers", SableBarriers},          {"dira_moto_masters", FuelDrumGates},
     {"barrier_kiss_exhibition", BarrierKiss},   {"smoke_fest", SmokeFest},
     {"apex_predator_finals", ApexPredator},     {"tavrimo_sounds_invitational", SoundsInvitational},
-    {"tavrimo_ecosystem_gp", StreetGates},      {"tavrimo_esports_live", EsportsCircuit},
+    {"tavrimo_ecosystem_gp", BarrierGates},     {"tavrimo_esports_live", EsportsCircuit},
     {"the_zendaro_clash", ZendaroClash},        {"neon_tarmac_night_reign", NeonNight},
     {"midnight_spin_fest", MidnightSpin},       {"prologue_gusheshe", OldCrew},
 };
