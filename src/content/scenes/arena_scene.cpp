@@ -8,6 +8,7 @@
 #include "content/screens/settings_and_music.h"
 #include "content/screens/touch_controls.h"
 #include "content/town/town.h"
+#include "content/traffic/traffic.h"
 #include "game_state/quilmar_event_flyer.h"
 #include "platform/application.h"
 
@@ -16,7 +17,8 @@ namespace gravlin {
 void BuildArenaScene() {
     AddProcessServices();
     BuildArena();
-    if (arena::IsStreetEvent(ActiveEvent::Id())) BuildTown();
+    if (arena::IsStreetEvent(ActiveEvent::Id()))
+        if (const Township* township = BuildTown()) AddTraffic(township->plan);
     AddOnlineRace();
     if (Application::IsHeadless()) return;
 
