@@ -10,8 +10,10 @@ namespace {
 
 constexpr float kStopLineDepth = 8;    ///< m of lane in which a car is held
 constexpr float kStopLineGap = 0.5f;   ///< m outside the junction's radius
-constexpr float kBoxInset = 6;         ///< m inside the radius: a car has left its stop line before it enters the box
-constexpr float kGreenSeconds = 6;
+constexpr float kBoxInset = 4.8f;  ///< m inside the radius: longer than a car, which has left its stop line before it enters the box
+constexpr float kGreenSeconds = 3;
+/// Two cars that meet inside a junction box each wait for the other for ever, so the town has lights at every junction.
+constexpr bool kLightsEverywhere = true;
 
 void TrafficLight(MeshBuilder& mesh) {
     mesh.Paint(palette::kCharcoal).Cylinder(0.09f, 3.4f, 8);
@@ -38,8 +40,8 @@ StopScript& AddStopLine(SceneObject& parent, const town::StreetPlan& plan, int j
     const int start = road.OtherEnd(junction);
     const float distance = road.length - plan.junctions[junction].radius - kStopLineGap - kStopLineDepth / 2;
     const Pose pose = road.InLane(start, distance);
-    SceneObject& line = parent.AddChild(fmt::format("StopLine_{}_{}", plan.junctions[junction].id, road.id),
-                                        pose.position, pose.rotation);
+    SceneObject& line = parent.AddChild(fmt::format("StopLine_{}_{}", plan.junctions[junction].id, road.id));
+    line.SetPose(pose);
     BoxCollider& box = line.Add<BoxCollider>();
     box.isTrigger = true;
     box.size = {road.width / 2, 3, kStopLineDepth};
@@ -62,10 +64,15 @@ void ControlJunctions(const town::StreetPlan& plan, SceneObject& parent, Traffic
         for (const int street : streets) lines.push_back(&AddStopLine(control, plan, j, street));
         for (StopScript* line : lines) traffic.stopLines.push_back(*line);
 
-        if (junction.streets.size() == 4) {
+        if (kLightsEverywhere || junction.IsCrossroads()) {
             auto& light = control.Add<IntersectionScript>([&](IntersectionScript& light) { light.wait = kGreenSeconds; });
+            // After each green comes a turn with no stop line, when every lamp is red: the last car through has left
+            // the junction before the next lane sets off across its way.
+            SceneObject& allRed = control.AddChild("AllRed");
             for (size_t i = 0; i < lines.size(); ++i) {
                 light.stops.push_back(lines[i]->Object());
+                light.stops.push_back(allRed);
+                light.stops.push_back(allRed);
                 AddLight(lines[i]->Object(), plan.streets[streets[i]]);
             }
         } else {

@@ -7,8 +7,15 @@ namespace {
 
 constexpr float kGateSpacing = 12;     ///< m between checkpoints along a lane
 constexpr float kGateInset = 3;        ///< m past a junction's radius
-constexpr float kSlowDownBefore = 20;  ///< m before the junction
 constexpr int kApproachLimit = 30;     ///< km/h
+constexpr float kEasyBraking = 4;      ///< m/s², with room to spare for the cars that keep the limit loosely
+constexpr float kSlowDownMargin = 15;  ///< m
+
+/// m before the junction at which the approach limit begins, so that a car is down to it at the stop line.
+float SlowDownDistance(float speedLimitKmh) {
+    const float from = speedLimitKmh / kKphPerMps, to = kApproachLimit / kKphPerMps;
+    return kSlowDownMargin + std::max(0.0f, from * from - to * to) / (2 * kEasyBraking);
+}
 constexpr int kTurnLimit = 22;         ///< km/h
 
 SceneObject& AddGate(SceneObject& parent, std::string name, Pose pose, Vec3 size, int speedLimit) {
@@ -44,7 +51,7 @@ void LayLane(const town::StreetPlan& plan, LaneGraph::Lane& lane, SceneObject& p
     const Vec3 size{street.width / 2 + 1.5f, 3, 3};
     for (int i = 0; i <= gaps; ++i) {
         const float distance = first + (last - first) * i / gaps;
-        const bool approaching = distance > last - kSlowDownBefore;
+        const bool approaching = distance > last - SlowDownDistance(street.speedLimitKmh);
         const std::string name = fmt::format("{}{}_{}_{}", prefix, street.id, plan.junctions[lane.start].id, i);
         SceneObject& gate = AddGate(parent, name, street.InLane(lane.start, distance), size,
                                     approaching ? kApproachLimit : static_cast<int>(street.speedLimitKmh));

@@ -31,7 +31,8 @@ constexpr float kSpawnGap = 3.5f;  ///< s between the cars of one spawner
 /// The taxi picks its fare up on Jacaranda Avenue and sets it down at the market.
 constexpr Start kTaxiFrom{"north_stand", "north_east", 0};
 constexpr Start kTaxiTo{"east_gate", "market", 0};
-constexpr float kKerbGap = 1.1f;  ///< m between the taxi's side and the kerb
+constexpr float kKerbGap = 0.9f;  ///< m from the kerb to the middle of the taxi, which leaves the lane free
+constexpr int kPullInLimit = 15;   ///< km/h
 
 const LaneGraph::Lane& LaneBetween(const town::StreetPlan& plan, const LaneGraph& lanes, const Start& start) {
     const int from = plan.JunctionNamed(start.from), to = plan.JunctionNamed(start.to);
@@ -59,8 +60,8 @@ void AddSpawners(const town::StreetPlan& plan, const LaneGraph& lanes, SceneObje
             spawn.numberOfCarsToSpawn = start.cars;
             spawn.startingCheckpoint = *lane.gates[lane.gates.size() / 2 + 1];
             spawn.timeIntervalBetweenCarsInSeconds = kSpawnGap;
-            spawn.distanceKeptMin = 2;
-            spawn.distanceKeptMax = 4;
+            spawn.distanceKeptMin = 4;
+            spawn.distanceKeptMax = 6;
             spawn.recklessnessMin = 0;
             spawn.recklessnessMax = 8;
         });
@@ -78,13 +79,15 @@ void AddTaxi(const town::StreetPlan& plan, SceneObject& parent, Traffic& traffic
 
     SceneObject& kerb = *to.gates[to.gates.size() / 2];
     const float toKerb = plan.streets[to.street].width / 4 - kKerbGap;
-    const Pose rank{kerb.PointToWorld({-toKerb, 0, 10}), kerb.Rotation()};
+    const Pose rank{kerb.PointToWorld({-toKerb, 0, 16}), kerb.Rotation()};
     SceneObject& stop = route.AddChild("TaxiRank", rank.position, rank.rotation);
     BoxCollider& box = stop.Add<BoxCollider>();
     box.isTrigger = true;
     box.size = {3, 3, 4};
     box.center = {0, 1.5f, 0};
     stop.Add<CheckpointScript>().speedLimit = 0;
+    // The taxi slows as it pulls in to the kerb.
+    kerb.Get<CheckpointScript>()->speedLimit = kPullInLimit;
     kerb.Get<CheckpointScript>()->nextCheckpoints.push_back(stop);
 
     SceneObject& pickUp = *from.gates[1];

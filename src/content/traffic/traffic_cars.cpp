@@ -38,7 +38,7 @@ WheelCollider& AddWheel(SceneObject& car, const Chassis& chassis, std::string na
 void AddSensors(SceneObject& car, const Chassis& chassis, CarAIController& controller) {
     const float nose = chassis.wheelbase / 2 + chassis.frontOverhang + 0.15f;
     controller.checks.clear();
-    for (const float side : {-0.35f, 0.0f, 0.35f})
+    for (const float side : {-0.3f, 0.0f, 0.3f})
         controller.checks.push_back(car.AddChild("Sensor", {side * chassis.width, 0.55f, nose}));
 }
 

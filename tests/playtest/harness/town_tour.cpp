@@ -3,12 +3,29 @@
 #include "content/town/town.h"
 #include "game_state/preference_keys.h"
 #include "game_state/scene_names.h"
+#include "platform/render/camera.h"
 #include "platform/scene/scene.h"
+#include "platform/ui/canvas.h"
 #include "platform/storage/preferences.h"
 #include "vehicles/driving/vehicle_controller.h"
 #include "vehicles/spawning/vehicle_spawn_manager.h"
 
 namespace gravlin {
+
+void ShootFromTheAir(Playtest& game, const char* name, Vec3 from, Vec3 at) {
+    std::vector<Ref<Canvas>> screens;
+    for (Canvas* screen : Scene::FindAll<Canvas>())
+        if (screen->IsEnabled()) screens.push_back(screen);
+    for (Canvas* screen : screens) screen->SetEnabled(false);
+    Camera& camera = Scene::Create("Aerial", from, Facing(at - from)).Add<Camera>();
+    camera.depth = 100;
+    camera.nearClip = 5;
+    game.RunFor(0.5);
+    game.Shot(name);
+    camera.Object().Destroy();
+    for (Canvas* screen : screens)
+        if (screen) screen->SetEnabled(true);
+}
 
 TownTour::TownTour(Playtest& game, const char* eventId) : game(game) {
     Preferences::SetText(keys::kActiveEventId, eventId);

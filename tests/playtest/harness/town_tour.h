@@ -9,6 +9,9 @@ namespace gravlin {
 
 class VehicleController;
 
+/// Takes a picture from a camera at `from` that looks at `at`, without the screens in front of it.
+void ShootFromTheAir(Playtest& game, const char* name, Vec3 from, Vec3 at);
+
 /// Starts a street event with time to spare, and drives the player's car along the township's lanes by gamepad.
 class TownTour {
 public:
