@@ -1,6 +1,7 @@
 #include "content/arena/arena.h"
 #include "content/arena/arena_plan.h"
 #include "content/online/online.h"
+#include "content/races/races.h"
 #include "content/scenes/cinematic_cameras.h"
 #include "content/scenes/player_cameras.h"
 #include "content/scenes/scene_builders.h"
@@ -18,7 +19,10 @@ void BuildArenaScene() {
     AddProcessServices();
     BuildArena();
     if (arena::IsStreetEvent(ActiveEvent::Id()))
-        if (const Township* township = BuildTown()) AddTraffic(township->plan);
+        if (const Township* township = BuildTown()) {
+            AddTraffic(township->plan);
+            AddStreetRaces(township->plan);
+        }
     AddOnlineRace();
     if (Application::IsHeadless()) return;
 

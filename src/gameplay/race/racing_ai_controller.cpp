@@ -36,8 +36,10 @@ void RacingAIController::AdjustRacingBehavior() {
 
 void RacingAIController::OnCheckpointPassed(int checkpointId) {
     const RaceEvent* race = raceManager ? raceManager->currentRaceEvent.Get() : nullptr;
-    if (race && checkpointId == nextCheckpointIndex && !race->checkpoints.empty())
-        nextCheckpointIndex = (checkpointId + 1) % static_cast<int>(race->checkpoints.size());
+    // After the finish a lap begins again at the first checkpoint past the start.
+    const int count = race ? static_cast<int>(race->checkpoints.size()) : 0;
+    if (count > 0 && checkpointId == nextCheckpointIndex)
+        nextCheckpointIndex = checkpointId + 1 < count ? checkpointId + 1 : std::min(1, count - 1);
     lastCheckpointIndex = -1;
     Navigate();
 }

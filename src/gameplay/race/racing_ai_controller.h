@@ -20,7 +20,7 @@ public:
     float originalSteeringAngle = 0;
     float currentSpeedFactor = 1.0f;
     int lastCheckpointIndex = -1;  ///< the checkpoint last planned for
-    int nextCheckpointIndex = 0;   ///< the one it drives to: the checkpoint after the last it crossed
+    int nextCheckpointIndex = 0;   ///< the one it drives to: the checkpoint after the last it crossed, or the start
     float pathStuckTimer = 0;      ///< s away from the current waypoint
     float maxStuckTime = 3;        ///< s
 

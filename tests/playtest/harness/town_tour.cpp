@@ -55,6 +55,13 @@ void TownTour::Route(const std::vector<std::string>& junctions) {
     }
 }
 
+void TownTour::Rejoin() {
+    const Vec3 at = Car().Object().Position();
+    const auto nearest = std::ranges::min_element(way.begin() + next, way.end(), {},
+                                                  [&](Vec3 point) { return Distance(point, at); });
+    next = std::min<size_t>(nearest - way.begin() + 1, way.size());
+}
+
 bool TownTour::Steer() {
     constexpr float kLookAhead = 9;                 // m
     constexpr float kFullLock = 28;                 // degrees off course

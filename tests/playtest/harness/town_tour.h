@@ -23,6 +23,8 @@ public:
 
     /// Adds the streets through these junctions to the way ahead, which begins at the grid's crossroads.
     void Route(const std::vector<std::string>& junctions);
+    /// Goes on from the point of the way nearest to the car, after the car has been moved.
+    void Rejoin();
     /// Sets the stick for the next frame; false at the end of the way.
     bool Steer();
 
