@@ -191,16 +191,21 @@ int NavigationMesh::PolygonCount() const {
     return detour->polygons;
 }
 
+// A point on the mesh within the near box is nearer than any outside it, and the near box holds few polygons: most
+// queries are answered there.
 std::optional<Vec3> NavigationMesh::NearestPoint(Vec3 point, float maxDistance, AreaMask mask) const {
+    constexpr float kNear = 4;  // m
     if (!std::isfinite(point.x + point.y + point.z + maxDistance)) return std::nullopt;
     const dtQueryFilter filter = FilterFor(mask);
-    const float extents[3] = {maxDistance, maxDistance, maxDistance};
-    dtPolyRef polygon = 0;
-    Vec3 nearest;
-    if (dtStatusFailed(detour->query->findNearestPoly(&point.x, extents, &filter, &polygon, &nearest.x)) ||
-        polygon == 0 || Distance(nearest, point) > maxDistance)
-        return std::nullopt;
-    return nearest;
+    for (const float reach : {std::min(kNear, maxDistance), maxDistance}) {
+        const float extents[3] = {reach, reach, reach};
+        dtPolyRef polygon = 0;
+        Vec3 nearest;
+        if (dtStatusSucceed(detour->query->findNearestPoly(&point.x, extents, &filter, &polygon, &nearest.x)) &&
+            polygon != 0 && Distance(nearest, point) <= reach)
+            return nearest;
+    }
+    return std::nullopt;
 }
 
 std::vector<Vec3> NavigationMesh::FindPath(Vec3 from, Vec3 to, AreaMask mask) const {
