@@ -7,7 +7,8 @@
 #include "platform/physics/collider.h"
 
 namespace gravlin {
-void Checkpoint::OnStart() {
+// At creation, not at start: the event switches its checkpoints off before they would start.
+void Checkpoint::OnCreate() {
     if (!parentRaceEvent) parentRaceEvent = Object().GetAbove<RaceEvent>();
 }
 
@@ -33,7 +34,7 @@ void Checkpoint::OnTriggerEnter(Collider& other) {
     if (manager->ReachCheckpoint(*this)) Log::Info("Checkpoint {} reached!", checkpointID);
 }
 
-void FinishLine::OnStart() {
+void FinishLine::OnCreate() {
     if (!parentRaceEvent) parentRaceEvent = Object().GetAbove<RaceEvent>();
 }
 

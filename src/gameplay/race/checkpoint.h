@@ -18,7 +18,7 @@ public:
     bool VerifyCehckpointOrder() const;
 
 private:
-    void OnStart() override;
+    void OnCreate() override;
     void OnTriggerEnter(Collider& other) override;
 };
 
@@ -30,7 +30,7 @@ public:
     Ref<RaceEvent> parentRaceEvent;
 
 private:
-    void OnStart() override;
+    void OnCreate() override;
     void OnTriggerEnter(Collider& other) override;
 };
 

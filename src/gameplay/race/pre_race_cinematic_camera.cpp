@@ -6,12 +6,10 @@ namespace gravlin {
 
 Pose PreRaceCinematicCamera::StepToward(Pose from, Pose target, float maxMove, float maxTurn) {
     const Vec3 position = Approach(from.position, target.position, maxMove);
-    const float dot = std::min(std::abs(Dot(glm::vec4(from.rotation.x, from.rotation.y, from.rotation.z, from.rotation.w),
-                                           glm::vec4(target.rotation.x, target.rotation.y, target.rotation.z,
-                                                     target.rotation.w))),
-                               1.0f);
+    const float dot = std::min(std::abs(glm::dot(from.rotation, target.rotation)), 1.0f);
     const float angle = dot > 0.999999f ? 0 : Degrees(2 * std::acos(dot));
-    const Quat rotation = angle == 0 ? target.rotation : Slerp(from.rotation, target.rotation, std::min(maxTurn / angle, 1.0f));
+    const Quat rotation =
+        angle == 0 ? target.rotation : Slerp(from.rotation, target.rotation, std::min(maxTurn / angle, 1.0f));
     return {position, rotation};
 }
 

@@ -10,7 +10,8 @@ namespace gravlin {
 
 int CarAIController::SpeedSample(float metres, double seconds, int previous) {
     if (!(seconds > 0)) return previous;
-    return static_cast<int>(std::trunc(metres / seconds * kKphPerMps));
+    // In double, so that 15 m in 1.5 s reads 36 and not 35.99.
+    return static_cast<int>(std::trunc(static_cast<double>(metres) / seconds * 3.6));
 }
 
 float CarAIController::SteerToward(Vec3 local) {
