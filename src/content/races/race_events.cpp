@@ -1,6 +1,6 @@
+#include "content/races/race_events.h"
 #include "content/kit/kit.h"
 #include "content/races/courses.h"
-#include "content/races/race_events.h"
 #include "game_state/theme/theme.h"
 #include "gameplay/race/checkpoint.h"
 #include "gameplay/race/pre_race_cinematic_camera.h"
@@ -61,7 +61,8 @@ void AddGate(SceneObject& event, const Leg& leg, const GateSpot& spot, int id, b
     box.isTrigger = true;
     box.size = {width + 2, 5, 3};
     box.center = {0, 2.5f, 0};
-    kit::Show(gate, fmt::format("race_gate_{:.0f}_{}", width, finish), [&](MeshBuilder& m) { GateModel(m, width, finish); });
+    kit::Show(gate, fmt::format("race_gate_{:.0f}_{}", width, finish),
+              [&](MeshBuilder& m) { GateModel(m, width, finish); });
     Checkpoint& checkpoint = gate.Add<Checkpoint>([&](Checkpoint& c) {
         c.checkpointID = id;
         c.parentRaceEvent = race;
@@ -87,7 +88,9 @@ void PaintGrid(SceneObject& event, const Leg& leg, const Course& course, RaceEve
     }
     const Vec3 line = TransformPoint(glm::inverse(event.WorldMatrix()), leg.At(course.gridFront + 4).position);
     paint.At(line + Vec3{0, 0.03f, 0}).Group([&] { Chequers(paint, leg.street->width - 1, 1.2f, 0.6f); });
-    if (!paint.IsEmpty()) kit::Show(event.AddChild("GridPaint"), "", [&](MeshBuilder& m) { m = std::move(paint); }, GridPaint());
+    if (!paint.IsEmpty())
+        kit::Show(
+            event.AddChild("GridPaint"), "", [&](MeshBuilder& m) { m = std::move(paint); }, GridPaint());
 }
 
 void AddFlyThrough(SceneObject& event, const Leg& leg, const Course& course, RaceEvent& race) {

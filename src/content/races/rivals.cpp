@@ -1,6 +1,6 @@
+#include "content/races/rivals.h"
 #include "content/cars/car_record.h"
 #include "content/cars/cars.h"
-#include "content/races/rivals.h"
 #include "content/races/races.h"
 #include "content/traffic/traffic.h"
 #include "content/traffic/traffic_cars.h"
@@ -19,9 +19,9 @@ struct Rival {
 };
 constexpr Rival kRivals[] = {{8, 1}, {9, 2}, {12, 0}, {13, 3}};
 
-constexpr float kRaceRpm = 470;        ///< wheel turns a minute; the race's pacing takes it to about 80 km/h
+constexpr float kRaceRpm = 470;  ///< wheel turns a minute; the race's pacing takes it to about 80 km/h
 constexpr float kMovementTorque = 1.1f;
-constexpr float kSensorReach = 5;      ///< m ahead of the nose in which traffic stops a rival
+constexpr float kSensorReach = 5;  ///< m ahead of the nose in which traffic stops a rival
 
 /// The rivals wait inside the arena, in the walled lane behind its east gate, where no traffic comes.
 Pose ParkingPlace(const town::StreetPlan& plan, int rival) {

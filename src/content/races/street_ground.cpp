@@ -12,8 +12,8 @@ void AddStreet(NavigationMesh::Source& ground, const town::Street& street, uint8
     const auto first = static_cast<uint32_t>(ground.vertices.size());
     for (size_t i = 0; i < street.centreLine.size(); ++i) {
         const Vec3 here = street.centreLine[i];
-        const Vec3 along = street.centreLine[std::min(i + 1, street.centreLine.size() - 1)] -
-                           street.centreLine[i == 0 ? 0 : i - 1];
+        const Vec3 along =
+            street.centreLine[std::min(i + 1, street.centreLine.size() - 1)] - street.centreLine[i == 0 ? 0 : i - 1];
         const Vec3 side = Normalized(Cross(kUp, Normalized(along))) * (street.width / 2);
         ground.vertices.push_back(here - side);
         ground.vertices.push_back(here + side);

@@ -8,9 +8,10 @@
 namespace gravlin::traffic {
 namespace {
 
-constexpr float kStopLineDepth = 8;    ///< m of lane in which a car is held
-constexpr float kStopLineGap = 0.5f;   ///< m outside the junction's radius
-constexpr float kBoxInset = 4.8f;  ///< m inside the radius: longer than a car, which has left its stop line before it enters the box
+constexpr float kStopLineDepth = 8;   ///< m of lane in which a car is held
+constexpr float kStopLineGap = 0.5f;  ///< m outside the junction's radius
+constexpr float kBoxInset =
+    4.8f;  ///< m inside the radius: longer than a car, which has left its stop line before it enters the box
 constexpr float kGreenSeconds = 3;
 /// Two cars that meet inside a junction box each wait for the other for ever, so the town has lights at every junction.
 constexpr bool kLightsEverywhere = true;
@@ -65,7 +66,8 @@ void ControlJunctions(const town::StreetPlan& plan, SceneObject& parent, Traffic
         for (StopScript* line : lines) traffic.stopLines.push_back(*line);
 
         if (kLightsEverywhere || junction.IsCrossroads()) {
-            auto& light = control.Add<IntersectionScript>([&](IntersectionScript& light) { light.wait = kGreenSeconds; });
+            auto& light =
+                control.Add<IntersectionScript>([&](IntersectionScript& light) { light.wait = kGreenSeconds; });
             // After each green comes a turn with no stop line, when every lamp is red: the last car through has left
             // the junction before the next lane sets off across its way.
             SceneObject& allRed = control.AddChild("AllRed");

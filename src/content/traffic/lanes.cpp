@@ -16,7 +16,7 @@ float SlowDownDistance(float speedLimitKmh) {
     const float from = speedLimitKmh / kKphPerMps, to = kApproachLimit / kKphPerMps;
     return kSlowDownMargin + std::max(0.0f, from * from - to * to) / (2 * kEasyBraking);
 }
-constexpr int kTurnLimit = 22;         ///< km/h
+constexpr int kTurnLimit = 22;  ///< km/h
 
 SceneObject& AddGate(SceneObject& parent, std::string name, Pose pose, Vec3 size, int speedLimit) {
     SceneObject& gate = parent.AddChild(std::move(name), pose.position, pose.rotation);
@@ -70,8 +70,8 @@ void LayBend(const LaneGraph::Lane& in, const LaneGraph::Lane& out, SceneObject&
     SceneObject* previous = in.gates.back();
     for (const float t : {0.35f, 0.7f}) {
         const Vec3 at = curve(t);
-        SceneObject& gate = AddGate(parent, previous->name + "_bend", {at, Facing(curve(t + 0.05f) - at)},
-                                    {4.5f, 3, 4.5f}, kTurnLimit);
+        SceneObject& gate =
+            AddGate(parent, previous->name + "_bend", {at, Facing(curve(t + 0.05f) - at)}, {4.5f, 3, 4.5f}, kTurnLimit);
         Link(*previous, gate);
         previous = &gate;
     }
@@ -107,7 +107,8 @@ LaneGraph LayLanes(const town::StreetPlan& plan, SceneObject& parent, const std:
 namespace gravlin {
 
 const LaneGraph::Lane* LaneGraph::Find(int street, int start) const {
-    const auto found = std::ranges::find_if(lanes, [&](const Lane& l) { return l.street == street && l.start == start; });
+    const auto found =
+        std::ranges::find_if(lanes, [&](const Lane& l) { return l.street == street && l.start == start; });
     return found == lanes.end() ? nullptr : &*found;
 }
 

@@ -22,8 +22,8 @@ struct Start {
     int cars;
 };
 constexpr Start kStarts[] = {
-    {"market", "church", 3},         {"north_east", "east_gate", 3}, {"water_tower", "school", 3},
-    {"south_east", "garage", 3},     {"west_gate", "north_west", 2}, {"hostels", "workshops", 2},
+    {"market", "church", 3},          {"north_east", "east_gate", 3},   {"water_tower", "school", 3},
+    {"south_east", "garage", 3},      {"west_gate", "north_west", 2},   {"hostels", "workshops", 2},
     {"south_stand", "south_west", 2}, {"north_stand", "north_west", 2},
 };
 constexpr float kSpawnGap = 3.5f;  ///< s between the cars of one spawner
@@ -32,7 +32,7 @@ constexpr float kSpawnGap = 3.5f;  ///< s between the cars of one spawner
 constexpr Start kTaxiFrom{"north_stand", "north_east", 0};
 constexpr Start kTaxiTo{"east_gate", "market", 0};
 constexpr float kKerbGap = 0.9f;  ///< m from the kerb to the middle of the taxi, which leaves the lane free
-constexpr int kPullInLimit = 15;   ///< km/h
+constexpr int kPullInLimit = 15;  ///< km/h
 
 const LaneGraph::Lane& LaneBetween(const town::StreetPlan& plan, const LaneGraph& lanes, const Start& start) {
     const int from = plan.JunctionNamed(start.from), to = plan.JunctionNamed(start.to);
@@ -49,8 +49,8 @@ void AddSpawners(const town::StreetPlan& plan, const LaneGraph& lanes, SceneObje
     for (const Start& start : kStarts) {
         const LaneGraph::Lane& lane = LaneBetween(plan, lanes, start);
         SceneObject& gate = *lane.gates[lane.gates.size() / 2];
-        SceneObject& spawner = parent.AddChild(fmt::format("Spawner_{}_{}", start.from, start.to), gate.Position(),
-                                               gate.Rotation());
+        SceneObject& spawner =
+            parent.AddChild(fmt::format("Spawner_{}_{}", start.from, start.to), gate.Position(), gate.Rotation());
         BoxCollider& box = spawner.Add<BoxCollider>();
         box.isTrigger = true;
         box.size = {3, 3, 7};

@@ -22,7 +22,7 @@ struct Traffic {
 struct LaneGraph {
     struct Lane {
         int street = 0;
-        int start = 0;                  ///< the junction that it leaves
+        int start = 0;                    ///< the junction that it leaves
         std::vector<SceneObject*> gates;  ///< in driving order
     };
     std::vector<Lane> lanes;

@@ -18,8 +18,8 @@ namespace {
 constexpr int kEverydayCars[] = {0, 2, 3, 4, 5, 6};
 constexpr int kTaxiCar = 4;
 
-constexpr float kSpringRate = 130;  ///< 1/s², over the mass on the wheel
-constexpr float kDamperRate = 14;   ///< 1/s, likewise
+constexpr float kSpringRate = 130;     ///< 1/s², over the mass on the wheel
+constexpr float kDamperRate = 14;      ///< 1/s, likewise
 constexpr float kCruiseThrust = 2.2f;  ///< m/s²
 constexpr float kBraking = 6;          ///< m/s²
 constexpr int kSetOffLimit = 30;       ///< km/h until the first checkpoint says otherwise
@@ -89,10 +89,10 @@ AutoChassis AddAutoChassis(SceneObject& car, const CarRecord& record, int paint)
     body.linearDamping = 0.06f;
     body.angularDamping = 1.5f;
 
-    AutoChassis parts{.wheels = {AddWheel(car, chassis, "FL_Collider", -1, 1), AddWheel(car, chassis, "FR_Collider", 1, 1),
-                                 AddWheel(car, chassis, "RL_Collider", -1, -1),
-                                 AddWheel(car, chassis, "RR_Collider", 1, -1)},
-                      .front = car.AddChild("CarFront", {0, 0.6f, nose})};
+    AutoChassis parts{
+        .wheels = {AddWheel(car, chassis, "FL_Collider", -1, 1), AddWheel(car, chassis, "FR_Collider", 1, 1),
+                   AddWheel(car, chassis, "RL_Collider", -1, -1), AddWheel(car, chassis, "RR_Collider", 1, -1)},
+        .front = car.AddChild("CarFront", {0, 0.6f, nose})};
     std::ranges::copy(shown, parts.shown.begin());
     return parts;
 }

@@ -19,8 +19,8 @@ void PreRaceCinematicCamera::MoveCameraAlongWaypoints() {
     const SceneObject* target = cameraWaypoints[currentWaypointIndex];
     if (!target) return;
     const float delta = Time::Delta();
-    Object().SetPose(StepToward(Object().WorldPose(), target->WorldPose(), movementSpeed * delta,
-                                movementSpeed * 10 * delta));
+    Object().SetPose(
+        StepToward(Object().WorldPose(), target->WorldPose(), movementSpeed * delta, movementSpeed * 10 * delta));
     if (Distance(Object().Position(), target->Position()) < 0.1f)
         currentWaypointIndex = (currentWaypointIndex + 1) % static_cast<int>(cameraWaypoints.size());
 }
@@ -28,8 +28,8 @@ void PreRaceCinematicCamera::MoveCameraAlongWaypoints() {
 void PreRaceCinematicCamera::MoveCameraToCustomTarget() {
     if (!customTarget) return;
     const float delta = Time::Delta();
-    Object().SetPose(StepToward(Object().WorldPose(), customTarget->WorldPose(), movementSpeed * delta,
-                                movementSpeed * 10 * delta));
+    Object().SetPose(
+        StepToward(Object().WorldPose(), customTarget->WorldPose(), movementSpeed * delta, movementSpeed * 10 * delta));
 }
 
 void PreRaceCinematicCamera::OnFrame() {

@@ -38,7 +38,15 @@ struct RaceConfigSO {
 /// A race described as scene data.
 class RaceDatConfig : public Component {
 public:
-    enum class raceType { Sprint = 0, Circuit = 1, Drag = 2, TimeTrial = 3, DriftKings = 4, Elimination = 5, Endurance = 6 };
+    enum class raceType {
+        Sprint = 0,
+        Circuit = 1,
+        Drag = 2,
+        TimeTrial = 3,
+        DriftKings = 4,
+        Elimination = 5,
+        Endurance = 6
+    };
     using Value = std::variant<int, float, std::string>;
 
     raceType currentRaceType = raceType::Sprint;

@@ -37,9 +37,9 @@ void RaceDisplay::ShowOutcome(RaceEvent& raceEvent) {
     const bool completed = manager && manager->lastRaceCompleted;
     if (outcomeTitle) outcomeTitle->text = completed ? "FINISHED" : "RACE ABANDONED";
     if (outcomeText)
-        outcomeText->text = completed ? fmt::format("{} in {}", raceEvent.eventName,
-                                                    FormatRaceTime(manager->currentRaceTime))
-                                      : raceEvent.eventName;
+        outcomeText->text = completed
+                                ? fmt::format("{} in {}", raceEvent.eventName, FormatRaceTime(manager->currentRaceTime))
+                                : raceEvent.eventName;
     if (outcomePanel) outcomePanel->SetActive(true);
     StopAllRoutines();
     StartRoutine(HideOutcome());

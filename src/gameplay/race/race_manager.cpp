@@ -114,8 +114,8 @@ void RaceManager::EndRace(bool completed) {
     isRaceActive = false;
     lastRaceCompleted = completed;
     RaceEvent* ended = currentRaceEvent;
-    Log::Info("Race ended: {}. Completed: {}. Time: {:.2f}s", ended ? ended->eventName : "", completed ? "True" : "False",
-              currentRaceTime);
+    Log::Info("Race ended: {}. Completed: {}. Time: {:.2f}s", ended ? ended->eventName : "",
+              completed ? "True" : "False", currentRaceTime);
     SetAllCheckpointsActive(false);
     StopPlayerVehicles();
     if (ended) OnRaceEnded.Raise(*ended);

@@ -11,7 +11,7 @@
 namespace gravlin {
 namespace {
 
-constexpr int kMaxAreas = 16;         // a polygon's flags have sixteen bits
+constexpr int kMaxAreas = 16;  // a polygon's flags have sixteen bits
 constexpr int kVerticesPerPolygon = 6;
 constexpr int kMaxPathPolygons = 1024;
 constexpr int kMaxCorners = 512;
@@ -25,8 +25,7 @@ struct Freed {
     void operator()(T* p) const { Free(p); }
 };
 using Heightfield = std::unique_ptr<rcHeightfield, Freed<rcHeightfield, rcFreeHeightField>>;
-using CompactHeightfield =
-    std::unique_ptr<rcCompactHeightfield, Freed<rcCompactHeightfield, rcFreeCompactHeightfield>>;
+using CompactHeightfield = std::unique_ptr<rcCompactHeightfield, Freed<rcCompactHeightfield, rcFreeCompactHeightfield>>;
 using ContourSet = std::unique_ptr<rcContourSet, Freed<rcContourSet, rcFreeContourSet>>;
 using PolyMesh = std::unique_ptr<rcPolyMesh, Freed<rcPolyMesh, rcFreePolyMesh>>;
 using PolyMeshDetail = std::unique_ptr<rcPolyMeshDetail, Freed<rcPolyMeshDetail, rcFreePolyMeshDetail>>;
@@ -130,8 +129,7 @@ std::unique_ptr<NavigationMesh> NavigationMesh::Bake(const Source& source, const
 
     CompactHeightfield compact(rcAllocCompactHeightfield());
     if (!rcBuildCompactHeightfield(&context, config.walkableHeight, config.walkableClimb, *solid, *compact) ||
-        !rcErodeWalkableArea(&context, config.walkableRadius, *compact) ||
-        !rcBuildDistanceField(&context, *compact) ||
+        !rcErodeWalkableArea(&context, config.walkableRadius, *compact) || !rcBuildDistanceField(&context, *compact) ||
         !rcBuildRegions(&context, *compact, 0, config.minRegionArea, config.mergeRegionArea))
         return failed("regions");
     solid.reset();

@@ -10,8 +10,8 @@
 namespace gravlin {
 namespace {
 
-constexpr float kPatrolRadius = 100;  ///< m
-constexpr float kSnapDistance = 150;  ///< m
+constexpr float kPatrolRadius = 100;    ///< m
+constexpr float kSnapDistance = 150;    ///< m
 constexpr float kSamePoint = 0.00001f;  ///< m
 
 int AreaBit(const std::string& name) {
@@ -172,9 +172,10 @@ void CarAI::CustomPath(const SceneObject& destination) {
     const std::vector<Vec3> corners =
         end ? mesh->FindPath(source.position, *end, NavMeshLayerBite) : std::vector<Vec3>{};
     if (corners.empty()) return Debug("Failed to generate a Custom path. Invalid Path. Generating a new one");
-    const bool inView = (corners.size() >= 2 && InView(source, corners[1])) ||
-                        (corners.size() >= 3 && InView(source, corners[2]));
-    if (!inView) return Debug("Failed to generate a Custom path. Waypoints are outside the AIFOV. Generating a new one");
+    const bool inView =
+        (corners.size() >= 2 && InView(source, corners[1])) || (corners.size() >= 3 && InView(source, corners[2]));
+    if (!inView)
+        return Debug("Failed to generate a Custom path. Waypoints are outside the AIFOV. Generating a new one");
     waypoints.insert(waypoints.end(), corners.begin(), corners.end());
     Debug("Custom Path generated successfully");
 }

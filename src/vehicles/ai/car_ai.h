@@ -20,8 +20,8 @@ public:
     Ref<SceneObject> wheelFL, wheelFR, wheelBL, wheelBR;  ///< drawn where the colliders are
     Ref<SceneObject> carFront;                            ///< new paths start here, and waypoints are reached by it
     std::vector<std::string> NavMeshLayers{"AllAreas"};   ///< area names; "AllAreas" first means every area
-    float MaxSteeringAngle = 45;  ///< degrees, when the target lies straight to the side
-    float MaxRPM = 150;           ///< wheel turns a minute
+    float MaxSteeringAngle = 45;                          ///< degrees, when the target lies straight to the side
+    float MaxRPM = 150;                                   ///< wheel turns a minute
     bool ShowGizmos = false;
     bool Debugger = false;  ///< writes the diagnostic lines
     bool Patrol = true;     ///< without a destination, extends the path with random ones
@@ -34,8 +34,8 @@ public:
     bool allowMovement = true;
     int NavMeshLayerBite = 0;  ///< areas that paths may cross; -1 for every area
     std::vector<Vec3> waypoints;
-    float LocalMaxSpeed = 0;    ///< rpm, this step's limit
-    float MovementTorque = 1;   ///< motor torque per wheel is this times 400 N·m
+    float LocalMaxSpeed = 0;   ///< rpm, this step's limit
+    float MovementTorque = 1;  ///< motor torque per wheel is this times 400 N·m
 
     static constexpr float kTorquePerUnit = 400;  ///< N·m
     static constexpr float kFullBrake = 5000;     ///< N·m

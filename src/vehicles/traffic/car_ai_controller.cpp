@@ -35,8 +35,8 @@ void CarAIController::Accelerate(float torque) const {
 }
 
 void CarAIController::Break(float torque) const {
-    for (WheelCollider* wheel : {frontRightCollider.Get(), frontLeftCollider.Get(), rearRightCollider.Get(),
-                                 rearLeftCollider.Get()})
+    for (WheelCollider* wheel :
+         {frontRightCollider.Get(), frontLeftCollider.Get(), rearRightCollider.Get(), rearLeftCollider.Get()})
         if (wheel) wheel->brakeTorque = torque;
 }
 

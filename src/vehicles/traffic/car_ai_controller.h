@@ -23,13 +23,13 @@ public:
     bool isCarControlledByAI = true;
     LayerMask seenLayers = kAllLayers;
     int kmh = 0;
-    int speedLimit = 0;                ///< km/h; 0 stops the car
-    float distanceFromObjects = 2;     ///< m of sensor reach at a standstill
-    int recklessnessThreshold = 0;     ///< km/h over the limit
+    int speedLimit = 0;             ///< km/h; 0 stops the car
+    float distanceFromObjects = 2;  ///< m of sensor reach at a standstill
+    int recklessnessThreshold = 0;  ///< km/h over the limit
     bool despawnForFlippingOver = true;
-    bool taxiMode = false;             ///< follows the taxi's route instead of random branches
-    float acceleration = 100;          ///< N·m of motor torque on each front wheel below the target speed
-    float breaking = 1000;             ///< N·m of brake torque on each wheel above it
+    bool taxiMode = false;     ///< follows the taxi's route instead of random branches
+    float acceleration = 100;  ///< N·m of motor torque on each front wheel below the target speed
+    float breaking = 1000;     ///< N·m of brake torque on each wheel above it
 
     double lastSampleTime = -1;  ///< game time of the last speed sample, s; below zero before the first
     Vec3 lastPos;

@@ -13,10 +13,11 @@ class StopScript;
 /// stands in the one that has it.
 class IntersectionScript : public Component {
 public:
-    std::vector<Ref<SceneObject>> stops;  ///< each with a `StopScript` and, below it, the renderer of its lamp, which has a material of its own
-    float wait = 5;                       ///< s of green at the least
-    int index = 0;                        ///< the stop line that has, or last had, green
-    bool next = true;                     ///< ready to start the next green
+    std::vector<Ref<SceneObject>>
+        stops;  ///< each with a `StopScript` and, below it, the renderer of its lamp, which has a material of its own
+    float wait = 5;    ///< s of green at the least
+    int index = 0;     ///< the stop line that has, or last had, green
+    bool next = true;  ///< ready to start the next green
     std::vector<Ref<StopScript>> scripts;
 
     static constexpr Color kRed{1, 0, 0, 1};

@@ -58,7 +58,8 @@ bool TaxiScript::objectExistsInList(const std::vector<Ref<SceneObject>>& list, c
 
 SceneObject* TaxiScript::NextOnRoute(const SceneObject& checkpoint) const {
     if (bestRoute.empty()) return nullptr;
-    const auto here = std::ranges::find_if(bestRoute, [&](const Ref<SceneObject>& e) { return e.Get() == &checkpoint; });
+    const auto here =
+        std::ranges::find_if(bestRoute, [&](const Ref<SceneObject>& e) { return e.Get() == &checkpoint; });
     return here == bestRoute.end() || here + 1 == bestRoute.end() ? bestRoute.front().Get() : (here + 1)->Get();
 }
 

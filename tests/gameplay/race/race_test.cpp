@@ -88,7 +88,8 @@ TEST_F(RaceTest, AnEventWithoutCheckpointsStartsNoRace) {
 
 TEST_F(RaceTest, TheGridPlacesPlayersFirstAndLeavesTheRestWhereTheyAre) {
     auto& grid = Scene::CreateWith<PreRaceSetupScript>("grid");
-    for (int slot = 0; slot < 3; ++slot) grid.startingPoints.push_back(Scene::Create("slot", {slot * 10.0f, 0, 0}, Yaw(90)));
+    for (int slot = 0; slot < 3; ++slot)
+        grid.startingPoints.push_back(Scene::Create("slot", {slot * 10.0f, 0, 0}, Yaw(90)));
     for (int i = 0; i < 2; ++i) grid.players.push_back(Scene::Create("player", {0, 0, 50}));
     for (int i = 0; i < 2; ++i) grid.aiDrivers.push_back(Scene::Create("driver", {0, 0, 80}));
     grid.SetupRace();

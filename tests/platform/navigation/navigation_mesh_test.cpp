@@ -11,7 +11,8 @@ constexpr uint8_t kRoad = 3, kVerge = 4;
 /// Flat rectangles, two triangles each.
 void AddFloor(NavigationMesh::Source& ground, Vec2 min, Vec2 max, uint8_t area) {
     const auto first = static_cast<uint32_t>(ground.vertices.size());
-    ground.vertices.insert(ground.vertices.end(), {{min.x, 0, min.y}, {max.x, 0, min.y}, {min.x, 0, max.y}, {max.x, 0, max.y}});
+    ground.vertices.insert(ground.vertices.end(),
+                           {{min.x, 0, min.y}, {max.x, 0, min.y}, {min.x, 0, max.y}, {max.x, 0, max.y}});
     ground.indices.insert(ground.indices.end(), {first, first + 2, first + 1, first + 1, first + 2, first + 3});
     ground.areas.insert(ground.areas.end(), {area, area});
 }

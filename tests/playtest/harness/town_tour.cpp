@@ -5,8 +5,8 @@
 #include "game_state/scene_names.h"
 #include "platform/render/camera.h"
 #include "platform/scene/scene.h"
-#include "platform/ui/canvas.h"
 #include "platform/storage/preferences.h"
+#include "platform/ui/canvas.h"
 #include "vehicles/driving/vehicle_controller.h"
 #include "vehicles/spawning/vehicle_spawn_manager.h"
 
@@ -57,8 +57,8 @@ void TownTour::Route(const std::vector<std::string>& junctions) {
 
 void TownTour::Rejoin() {
     const Vec3 at = Car().Object().Position();
-    const auto nearest = std::ranges::min_element(way.begin() + next, way.end(), {},
-                                                  [&](Vec3 point) { return Distance(point, at); });
+    const auto nearest =
+        std::ranges::min_element(way.begin() + next, way.end(), {}, [&](Vec3 point) { return Distance(point, at); });
     next = std::min<size_t>(nearest - way.begin() + 1, way.size());
 }
 

@@ -25,11 +25,13 @@ bool IsOnSlot(const SceneObject& racer, const SceneObject& slot) {
 
 /// Brakes until the car stands.
 void Stop(Playtest& game, TownTour& tour) {
-    game.RunUntil([&] {
-        game.hands.Push(GamepadAxis::LeftX, 0);
-        game.hands.Push(GamepadAxis::LeftY, -1);
-        return tour.Car().currentSpeed < 1;
-    }, 10);
+    game.RunUntil(
+        [&] {
+            game.hands.Push(GamepadAxis::LeftX, 0);
+            game.hands.Push(GamepadAxis::LeftY, -1);
+            return tour.Car().currentSpeed < 1;
+        },
+        10);
     game.hands.Push(GamepadAxis::LeftY, 0);
 }
 
@@ -62,7 +64,8 @@ void Play(Playtest& game) {
     LineUp(game, tour, circuit, "fly-through");
     std::vector<Vec3> rivalsAtStart;
     for (SceneObject* rival : circuit.aiDrivers) rivalsAtStart.push_back(rival->Position());
-    tour.Route({"east_gate", "market", "church", "north_east", "east_gate", "market", "church", "north_east", "east_gate"});
+    tour.Route(
+        {"east_gate", "market", "church", "north_east", "east_gate", "market", "church", "north_east", "east_gate"});
     tour.Rejoin();
 
     RaceManager& manager = *RaceManager::Instance();

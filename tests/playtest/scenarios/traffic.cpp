@@ -14,16 +14,15 @@
 namespace gravlin {
 namespace {
 
-constexpr double kSoak = 300;       ///< s of simulated time
+constexpr double kSoak = 300;        ///< s of simulated time
 constexpr double kLongestWait = 60;  ///< s
 constexpr float kVerge = 1.5f;       ///< m off the tarmac that still counts as on the road
 
 bool OnRoad(const town::StreetPlan& plan, Vec3 point) {
     if (plan.IsAtJunction(point, kVerge)) return true;
     return std::ranges::any_of(plan.streets, [&](const town::Street& street) {
-        return std::ranges::any_of(street.centreLine, [&](Vec3 p) {
-            return Distance(Flat(p), Flat(point)) < street.width / 2 + kVerge;
-        });
+        return std::ranges::any_of(street.centreLine,
+                                   [&](Vec3 p) { return Distance(Flat(p), Flat(point)) < street.width / 2 + kVerge; });
     });
 }
 
@@ -56,10 +55,12 @@ void Play(Playtest& game) {
         for (const CarAIController* car : Scene::FindAll<CarAIController>()) {
             const Vec3 at = car->Object().Position();
             const SceneObject* next = car->nextCheckpoint;
-            const std::string where = fmt::format(
-                "{} at {:.0f}, {:.0f} after {:.0f} s (heading for {}, limit {}, {})", car->Object().name, at.x, at.z,
-                Time::Now() - start, next ? next->name : "nothing", car->speedLimit,
-                car->objectDetected ? "something ahead" : car->CheckPointSearch ? "driving" : "held");
+            const std::string where =
+                fmt::format("{} at {:.0f}, {:.0f} after {:.0f} s (heading for {}, limit {}, {})", car->Object().name,
+                            at.x, at.z, Time::Now() - start, next ? next->name : "nothing", car->speedLimit,
+                            car->objectDetected     ? "something ahead"
+                            : car->CheckPointSearch ? "driving"
+                                                    : "held");
             Expect(OnRoad(plan, at), where + " to keep to the road");
 
             Watch& watch = watched.try_emplace(car, Watch{at, Time::Now()}).first->second;

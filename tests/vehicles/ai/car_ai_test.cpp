@@ -1,7 +1,7 @@
+#include "vehicles/ai/car_ai.h"
 #include "platform/navigation/navigation_surface.h"
 #include "platform/scene/scene.h"
 #include "support/engine_test.h"
-#include "vehicles/ai/car_ai.h"
 
 namespace gravlin {
 namespace {
@@ -12,7 +12,7 @@ protected:
     void SetUp() override {
         NavigationMesh::Source road;
         road.vertices = {{-5, 0, -100}, {5, 0, -100}, {-5, 0, 40}, {5, 0, 40},
-                         {5, 0, 30},    {100, 0, 30}, {5, 0, 40}, {100, 0, 40}};
+                         {5, 0, 30},    {100, 0, 30}, {5, 0, 40},  {100, 0, 40}};
         road.indices = {0, 2, 1, 1, 2, 3, 4, 6, 5, 5, 6, 7};
         road.areas = {0, 0, 0, 0};
         Scene::CreateWith<NavigationSurface>("ground").SetMesh(NavigationMesh::Bake(road, {}));

@@ -15,8 +15,7 @@ class TrafficTest : public EngineTest {
 protected:
     /// Checkpoints named by letters, joined by "AB" pairs.
     void Graph(std::string_view letters, std::initializer_list<std::string_view> links) {
-        for (const char letter : letters)
-            gates[letter] = Scene::Create(std::string(1, letter)).Add<CheckpointScript>();
+        for (const char letter : letters) gates[letter] = Scene::Create(std::string(1, letter)).Add<CheckpointScript>();
         for (const std::string_view link : links) gates[link[0]]->nextCheckpoints.push_back(gates[link[1]]->Object());
     }
 
@@ -45,8 +44,8 @@ TEST(TrafficCarTest, SteersTowardItsCheckpointAndNeverFromNothing) {
     const struct {
         Vec3 local;
         float traffic, navigated;
-    } cases[] = {{{0, 0, 10}, 0, 0}, {{10, 0, 0}, 90, 45}, {{-10, 0, 0}, -90, -45}, {{0, 0, 0}, 0, 0},
-                 {{0, 5, 0}, 0, 0}};
+    } cases[] = {
+        {{0, 0, 10}, 0, 0}, {{10, 0, 0}, 90, 45}, {{-10, 0, 0}, -90, -45}, {{0, 0, 0}, 0, 0}, {{0, 5, 0}, 0, 0}};
     for (const auto& c : cases) {
         EXPECT_FLOAT_EQ(CarAIController::SteerToward(c.local), c.traffic);
         EXPECT_FLOAT_EQ(CarAI::SteerToward(c.local, 45), c.navigated);
@@ -113,7 +112,8 @@ TEST_F(TrafficTest, ATaxiFollowsItsRouteAndStopsAtItsEnd) {
 
 TEST_F(TrafficTest, ALightGivesGreenToOneStopLineAtATime) {
     auto& light = Scene::Create("light").Add<IntersectionScript>([&](IntersectionScript& l) {
-        for (int i = 0; i < 3; ++i) l.stops.push_back(Scene::Create(fmt::format("line{}", i)).Add<StopScript>().Object());
+        for (int i = 0; i < 3; ++i)
+            l.stops.push_back(Scene::Create(fmt::format("line{}", i)).Add<StopScript>().Object());
     });
     RunFrames();
     std::string greens;
@@ -131,9 +131,9 @@ TEST_F(TrafficTest, ALightGivesGreenToOneStopLineAtATime) {
 }
 
 TEST_F(TrafficTest, AGreenLastsWhileACarStandsInItsLine) {
-    auto& light = Scene::Create("light").Add<IntersectionScript>(
-        [&](IntersectionScript& l) { l.stops = {Scene::Create("a").Add<StopScript>().Object(),
-                                                Scene::Create("b").Add<StopScript>().Object()}; });
+    auto& light = Scene::Create("light").Add<IntersectionScript>([&](IntersectionScript& l) {
+        l.stops = {Scene::Create("a").Add<StopScript>().Object(), Scene::Create("b").Add<StopScript>().Object()};
+    });
     RunFrames();
     ASSERT_FALSE(light.scripts[1]->stop);
     RunFor(4.5);
