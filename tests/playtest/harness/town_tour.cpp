@@ -9,6 +9,7 @@
 #include "platform/ui/canvas.h"
 #include "vehicles/driving/vehicle_controller.h"
 #include "vehicles/spawning/vehicle_spawn_manager.h"
+#include "vehicles/traffic/car_ai_controller.h"
 
 namespace gravlin {
 
@@ -25,6 +26,11 @@ void ShootFromTheAir(Playtest& game, const char* name, Vec3 from, Vec3 at) {
     camera.Object().Destroy();
     for (Canvas* screen : screens)
         if (screen) screen->SetEnabled(true);
+}
+
+void ClearTraffic() {
+    if (SceneObject* traffic = Scene::FindNamed("Traffic")) traffic->Destroy();
+    for (CarAIController* car : Scene::FindAll<CarAIController>()) car->Object().Destroy();
 }
 
 TownTour::TownTour(Playtest& game, const char* eventId) : game(game) {

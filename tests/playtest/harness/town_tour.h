@@ -12,6 +12,9 @@ class VehicleController;
 /// Takes a picture from a camera at `from` that looks at `at`, without the screens in front of it.
 void ShootFromTheAir(Playtest& game, const char* name, Vec3 from, Vec3 at);
 
+/// Takes the road traffic off the streets, for a drive that must have them to itself.
+void ClearTraffic();
+
 /// Starts a street event with time to spare, and drives the player's car along the township's lanes by gamepad.
 class TownTour {
 public:

@@ -38,6 +38,8 @@ void Drive(Playtest& game, TownTour& tour, std::vector<Sight> sights) {
 
 void Play(Playtest& game) {
     TownTour tour(game);
+    // The streets themselves are on trial here: nothing may stand in the way.
+    ClearTraffic();
     game.Shot("grid");
     ShootFromTheAir(game, "aerial-market", {112, 42, -62}, {185, 0, 20});
     ShootFromTheAir(game, "aerial-town", {330, 170, -270}, {70, 0, 0});
@@ -71,6 +73,7 @@ void Play(Playtest& game) {
 
     game.Restart();
     TownTour byNight(game, "tavrimo_ecosystem_gp");
+    ClearTraffic();
     byNight.Route({"market", "church"});
     Drive(game, byNight, {{"night-shops", {150, 0, -25}}, {"night-homes", {260, 0, 60}}});
 }
