@@ -13,8 +13,6 @@ constexpr float kStopLineGap = 0.5f;  ///< m outside the junction's radius
 constexpr float kBoxInset =
     4.8f;  ///< m inside the radius: longer than a car, which has left its stop line before it enters the box
 constexpr float kGreenSeconds = 3;
-/// Two cars that meet inside a junction box each wait for the other for ever, so the town has lights at every junction.
-constexpr bool kLightsEverywhere = true;
 
 void TrafficLight(MeshBuilder& mesh) {
     mesh.Paint(palette::kCharcoal).Cylinder(0.09f, 3.4f, 8);
@@ -50,6 +48,50 @@ StopScript& AddStopLine(SceneObject& parent, const town::StreetPlan& plan, int j
     return line.Add<StopScript>();
 }
 
+/// The way a street leaves a junction.
+Vec3 Leaving(const town::StreetPlan& plan, int junction, int street) {
+    const float justOutside = plan.junctions[junction].radius + 5;
+    return plan.streets[street].InLane(junction, justOutside).position - plan.junctions[junction].position;
+}
+
+/// Of three streets, the one that meets the other two where they run straight on; none if no two do.
+std::optional<size_t> SideStreet(const town::StreetPlan& plan, int junction, const std::vector<int>& streets) {
+    if (streets.size() != 3) return std::nullopt;
+    for (size_t side = 0; side < 3; ++side) {
+        const Vec3 a = Normalized(Flat(Leaving(plan, junction, streets[(side + 1) % 3])));
+        const Vec3 b = Normalized(Flat(Leaving(plan, junction, streets[(side + 2) % 3])));
+        if (Dot(a, b) < -0.9f) return side;
+    }
+    return std::nullopt;
+}
+
+void AddLights(SceneObject& control, const town::StreetPlan& plan, int junction, const std::vector<int>& streets,
+               Traffic& traffic) {
+    auto& light = control.Add<IntersectionScript>([&](IntersectionScript& l) { l.wait = kGreenSeconds; });
+    // After each green comes a turn with no stop line, when every lamp is red: the last car through has left the
+    // junction before the next lane sets off across its way.
+    SceneObject& allRed = control.AddChild("AllRed");
+    for (const int street : streets) {
+        StopScript& line = AddStopLine(control, plan, junction, street);
+        traffic.stopLines.push_back(line);
+        light.stops.insert(light.stops.end(), {line.Object(), allRed, allRed});
+        AddLight(line.Object(), plan.streets[street]);
+    }
+}
+
+/// The side street gives way: its stop line holds while a car crosses the junction box, and the main road runs on.
+void AddGiveWay(SceneObject& control, const town::StreetPlan& plan, int junction, int sideStreet, Traffic& traffic) {
+    StopScript& line = AddStopLine(control, plan, junction, sideStreet);
+    line.stop = false;
+    traffic.stopLines.push_back(line);
+    BoxCollider& box = control.Add<BoxCollider>();
+    box.isTrigger = true;
+    const float side = 2 * (plan.junctions[junction].radius - kBoxInset);
+    box.size = {side, 3, side};
+    box.center = {0, 1.5f, 0};
+    control.Add<CheckerScript>().stopScripts = {line};
+}
+
 }  // namespace
 
 void ControlJunctions(const town::StreetPlan& plan, SceneObject& parent, Traffic& traffic) {
@@ -61,31 +103,11 @@ void ControlJunctions(const town::StreetPlan& plan, SceneObject& parent, Traffic
         if (streets.size() < 3) continue;
 
         SceneObject& control = parent.AddChild("Junction_" + junction.id, junction.position);
-        std::vector<StopScript*> lines;
-        for (const int street : streets) lines.push_back(&AddStopLine(control, plan, j, street));
-        for (StopScript* line : lines) traffic.stopLines.push_back(*line);
-
-        if (kLightsEverywhere || junction.IsCrossroads()) {
-            auto& light =
-                control.Add<IntersectionScript>([&](IntersectionScript& light) { light.wait = kGreenSeconds; });
-            // After each green comes a turn with no stop line, when every lamp is red: the last car through has left
-            // the junction before the next lane sets off across its way.
-            SceneObject& allRed = control.AddChild("AllRed");
-            for (size_t i = 0; i < lines.size(); ++i) {
-                light.stops.push_back(lines[i]->Object());
-                light.stops.push_back(allRed);
-                light.stops.push_back(allRed);
-                AddLight(lines[i]->Object(), plan.streets[streets[i]]);
-            }
-        } else {
-            for (StopScript* line : lines) line->stop = false;
-            BoxCollider& box = control.Add<BoxCollider>();
-            box.isTrigger = true;
-            const float side = 2 * (junction.radius - kBoxInset);
-            box.size = {side, 3, side};
-            box.center = {0, 1.5f, 0};
-            control.Add<CheckerScript>().stopScripts = {lines.begin(), lines.end()};
-        }
+        const std::optional<size_t> sideStreet = SideStreet(plan, j, streets);
+        if (sideStreet)
+            AddGiveWay(control, plan, j, streets[*sideStreet], traffic);
+        else
+            AddLights(control, plan, j, streets, traffic);
     }
 }
 

@@ -40,7 +40,7 @@ inline constexpr const char* kTag = "Traffic";
 bool CarriesTraffic(const town::StreetPlan& plan, const town::Street& street);
 /// Lays checkpoints for every lane under `parent`.
 LaneGraph LayLanes(const town::StreetPlan& plan, SceneObject& parent, const std::string& prefix);
-/// Stop lines at every junction, with lights, or else a junction box.
+/// Lights at the crossroads; at a junction where a side street meets a main road, a give-way line and a junction box.
 void ControlJunctions(const town::StreetPlan& plan, SceneObject& parent, Traffic& traffic);
 void AddSpawners(const town::StreetPlan& plan, const LaneGraph& lanes, SceneObject& parent);
 void AddTaxi(const town::StreetPlan& plan, SceneObject& parent, Traffic& traffic);

@@ -8,6 +8,8 @@
 #include "playtest/harness/town_tour.h"
 #include "vehicles/driving/vehicle_controller.h"
 #include "vehicles/traffic/car_ai_controller.h"
+#include "vehicles/traffic/checker_script.h"
+#include "vehicles/traffic/intersection_script.h"
 #include "vehicles/traffic/stop_script.h"
 #include "vehicles/traffic/taxi_script.h"
 
@@ -48,6 +50,11 @@ void Play(Playtest& game) {
         bool held = false;                 ///< and whether that line held it then
     };
     std::map<const CarAIController*, Watch> watched;
+    std::vector<const StopScript*> giveWays;
+    for (const CheckerScript* box : Scene::FindAll<CheckerScript>())
+        giveWays.insert(giveWays.end(), box->stopScripts.begin(), box->stopScripts.end());
+    Expect(!giveWays.empty() && !Scene::FindAll<IntersectionScript>().empty(), "junction boxes and lights");
+    int heldAtGiveWays = 0;
     const double start = Time::Now();
     bool shotTraffic = false;
     while (Time::Now() < start + kSoak) {
@@ -73,6 +80,7 @@ void Play(Playtest& game) {
                    where + " to wait for green");
             watch.line = line;
             watch.held = line && line->stop;
+            if (watch.held && std::ranges::find(giveWays, line) != giveWays.end()) ++heldAtGiveWays;
 
             const bool fareSetDown = car->taxiMode && car->speedLimit == 0;
             if (!(fareSetDown || Time::Now() - watch.since < kLongestWait)) {
@@ -85,12 +93,13 @@ void Play(Playtest& game) {
             Expect(fareSetDown || Time::Now() - watch.since < kLongestWait, where + " to move within a minute");
         }
         if (!shotTraffic && Time::Now() > start + 40) {
-            ShootFromTheAir(game, "lights-east-gate", {150, 30, -40}, {150, 0, 5});
-            ShootFromTheAir(game, "market-street", {205, 14, -22}, {230, 0, 5});
+            ShootFromTheAir(game, "give-way-east-gate", {150, 30, -40}, {150, 0, 5});
+            ShootFromTheAir(game, "lights-market", {228, 12, -26}, {258, 0, 0});
             shotTraffic = true;
         }
     }
     Expect(Scene::FindAll<CarAIController>().size() >= 21, "twenty cars and the taxi");
+    Expect(heldAtGiveWays > 0, "a side street's traffic to give way to a car in a junction box");
     const CarAIController* taxi = Scene::Find<TaxiScript>()->controller;
     const SceneObject* rank = Scene::FindNamed("TaxiRank");
     Expect(taxi && rank && taxi->speedLimit == 0 && Distance(taxi->Object().Position(), rank->Position()) < 10,
