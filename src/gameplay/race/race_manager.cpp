@@ -72,6 +72,11 @@ bool RaceManager::StartRaceEvent(RaceEvent* raceEvent) {
 }
 
 void RaceManager::OnFrame() {
+    // The manager outlives scenes: a race whose event went with its scene is over.
+    if (isRaceActive && !currentRaceEvent) {
+        isRaceActive = false;
+        lastRaceCompleted = false;
+    }
     if (!isRaceActive) return;
     currentRaceTime = static_cast<float>(Time::Now()) - raceStartTime;
     OnRaceTimeUpdated.Raise(currentRaceTime);

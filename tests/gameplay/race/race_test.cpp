@@ -79,6 +79,15 @@ TEST_F(RaceTest, TheLastCheckpointCountsAtAnyTimeAndQuittingEndsTheRace) {
     EXPECT_GE(ticks, 3);
 }
 
+TEST_F(RaceTest, ARaceEndsWithItsScene) {
+    RaceEvent& race = Event(3, 1);
+    manager->StartRaceEvent(&race);
+    race.Object().Destroy();
+    RunFrames(2);
+    EXPECT_FALSE(manager->isRaceActive);
+    EXPECT_TRUE(manager->StartRaceEvent(&Event(3, 1)));
+}
+
 TEST_F(RaceTest, AnEventWithoutCheckpointsStartsNoRace) {
     RaceEvent& race = Event(0, 1);
     EXPECT_FALSE(manager->StartRaceEvent(&race));

@@ -1,8 +1,11 @@
+#include "platform/physics/collider.h"
+#include "platform/physics/rigid_body.h"
 #include "platform/scene/scene.h"
 #include "support/engine_test.h"
 #include "vehicles/ai/car_ai.h"
 #include "vehicles/traffic/car_ai_controller.h"
 #include "vehicles/traffic/car_spawner_script.h"
+#include "vehicles/traffic/checker_script.h"
 #include "vehicles/traffic/checkpoint_script.h"
 #include "vehicles/traffic/intersection_script.h"
 #include "vehicles/traffic/stop_script.h"
@@ -145,6 +148,60 @@ TEST_F(TrafficTest, AGreenLastsWhileACarStandsInItsLine) {
     RunFor(0.3);
     EXPECT_TRUE(light.scripts[1]->stop);
     EXPECT_FALSE(light.scripts[0]->stop);
+}
+
+/// A traffic car's hull that the test moves by hand.
+CarAIController& CarBody(Vec3 at) {
+    SceneObject& car = Scene::Create("car", at);
+    car.Add<BoxCollider>().size = {1.7f, 1.4f, 4};
+    car.Add<RigidBody>([](RigidBody& body) {
+        body.isKinematic = true;
+        body.useGravity = false;
+    });
+    return car.Add<CarAIController>();
+}
+
+template <class T>
+T& Volume(Vec3 at, Vec3 size) {
+    SceneObject& volume = Scene::Create("volume", at);
+    BoxCollider& box = volume.Add<BoxCollider>();
+    box.isTrigger = true;
+    box.size = size;
+    return volume.Add<T>();
+}
+
+TEST_F(TrafficTest, AStopLineHoldsTheCarsInItUnlessTheyAreWaitingAlready) {
+    StopScript& line = Volume<StopScript>({}, {4, 3, 8});
+    CarAIController& held = CarBody({0, 0, 1});
+    CarAIController& waiting = CarBody({0, 0, -1});
+    waiting.objectDetected = true;
+    RunFor(0.1);
+    EXPECT_FALSE(held.CheckPointSearch);
+    EXPECT_TRUE(waiting.CheckPointSearch);
+    EXPECT_EQ(line.priority, 2);
+    line.stop = false;
+    RunFor(0.1);
+    EXPECT_TRUE(held.CheckPointSearch);
+    line.stop = true;
+    RunFor(0.1);
+    held.Object().SetPosition({0, 0, 30});
+    RunFor(0.1);
+    EXPECT_TRUE(held.CheckPointSearch) << "let go as it leaves";
+    EXPECT_EQ(line.priority, 1);
+}
+
+TEST_F(TrafficTest, AJunctionBoxHoldsItsStopLinesUntilTheFirstCarLeaves) {
+    CheckerScript& box = Volume<CheckerScript>({}, {10, 3, 10});
+    StopScript& line = Volume<StopScript>({0, 0, 40}, {4, 3, 8});
+    line.stop = false;
+    box.stopScripts = {line};
+    CarAIController& first = CarBody({-2, 0, 0});
+    CarBody({2, 0, 0});
+    RunFor(0.1);
+    EXPECT_TRUE(line.stop);
+    first.Object().SetPosition({-30, 0, 0});
+    RunFor(0.1);
+    EXPECT_FALSE(line.stop) << "although the second is still inside";
 }
 
 TEST_F(TrafficTest, ASpawnerMakesItsCarsAtItsInterval) {
