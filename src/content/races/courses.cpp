@@ -17,7 +17,7 @@ Course MarketCircuit() {
             .blurb = "Out of the east gate and twice round the market block",
             .config = RaceConfig::CreateCircuit("Market Block Circuit", 2, 0.96f, 4),
             .junctions = {"arena_east", "east_gate", "market", "church", "north_east", "east_gate"},
-            .gates = {{0, 22}, {1, 50}, {1, 88}, {2, 34}, {2, 86}, {3, 32}, {3, 78}, {4, 34}, {4, 105}}};
+            .gates = {{0, 18}, {1, 22}, {1, 88}, {2, 24}, {2, 86}, {3, 32}, {3, 78}, {4, 34}, {4, 105}}};
 }
 
 // Out of the arena's west gate, north up Mhofu Street, round Msasa Crescent and along Msasa Drive to the water tower.
@@ -27,7 +27,7 @@ Course MsasaSprint() {
             .blurb = "From the west gate round the crescent to the water tower",
             .config = RaceConfig::CreateSprint("Msasa Sprint", 0.48f, 4),
             .junctions = {"arena_west", "west_gate", "north_west", "school", "water_tower"},
-            .gates = {{0, 22}, {1, 45}, {1, 96}, {2, 45}, {2, 110}, {2, 165}, {3, 45}, {3, 118}}};
+            .gates = {{0, 18}, {1, 20}, {1, 96}, {2, 45}, {2, 110}, {2, 165}, {3, 45}, {3, 118}}};
 }
 
 std::vector<Leg> LegsOf(const town::StreetPlan& plan, const Course& course) {

@@ -29,7 +29,9 @@ struct Course {
     RaceConfig config;
     std::vector<std::string> junctions;  ///< the way, from the first junction; a circuit ends where it began
     float gridFront = 16;                ///< m along the first leg, a gate lane that no traffic uses, to the front row
-    std::vector<GateSpot> gates;         ///< the start first and the finish last
+    /// The start first and the finish last. A rival plans its way to each from the one before, and sees only 60
+    /// degrees either side: a gate soon after each turn keeps the next one in view.
+    std::vector<GateSpot> gates;
 };
 
 Course MarketCircuit();

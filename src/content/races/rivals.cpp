@@ -2,6 +2,7 @@
 #include "content/cars/car_record.h"
 #include "content/cars/cars.h"
 #include "content/races/races.h"
+#include "content/races/rival_pits.h"
 #include "content/traffic/traffic.h"
 #include "content/traffic/traffic_cars.h"
 #include "gameplay/race/racing_ai_controller.h"
@@ -22,6 +23,9 @@ constexpr Rival kRivals[] = {{8, 1}, {9, 2}, {12, 0}, {13, 3}};
 constexpr float kRaceRpm = 470;  ///< wheel turns a minute; the race's pacing takes it to about 80 km/h
 constexpr float kMovementTorque = 1.1f;
 constexpr float kSensorReach = 5;  ///< m ahead of the nose in which traffic stops a rival
+/// Degrees either side in which a new path may begin: wide enough that a rival held up inside a junction, turned
+/// across the road, still finds its way on round the corner.
+constexpr float kFieldOfView = 110;
 
 /// The rivals wait inside the arena, in the walled lane behind its east gate, where no traffic comes.
 Pose ParkingPlace(const town::StreetPlan& plan, int rival) {
@@ -45,7 +49,7 @@ void AddSensor(SceneObject& car, const CarRecord& record, CarAI& driver) {
     });
 }
 
-void AddRival(SceneObject& parent, const town::StreetPlan& plan, int index) {
+void AddRival(SceneObject& parent, const town::StreetPlan& plan, int index, RivalPits& pits) {
     const std::shared_ptr<const CarRecord> record = CarRecordAt(kRivals[index].car);
     if (!record) return;
     const Pose parking = ParkingPlace(plan, index);
@@ -69,15 +73,18 @@ void AddRival(SceneObject& parent, const town::StreetPlan& plan, int index) {
         ai.MaxRPM = kRaceRpm;
         ai.MovementTorque = kMovementTorque;
         ai.CustomDestination = spot;
+        ai.AIFOV = kFieldOfView;
     });
     car.Add<RacingAIController>();
     AddSensor(car, *record, driver);
+    pits.places.push_back({car, spot});
 }
 
 }  // namespace
 
 void AddRivals(SceneObject& parent, const town::StreetPlan& plan) {
-    for (int index = 0; index < std::ssize(kRivals); ++index) AddRival(parent, plan, index);
+    auto& pits = parent.Add<RivalPits>();
+    for (int index = 0; index < std::ssize(kRivals); ++index) AddRival(parent, plan, index, pits);
 }
 
 }  // namespace gravlin::races

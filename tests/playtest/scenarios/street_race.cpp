@@ -76,7 +76,11 @@ void Play(Playtest& game) {
     while (manager.isRaceActive) {
         Expect(tour.Steer(), "the race to end before the way does");
         game.RunFrames();
-        Expect(Time::Now() < start + 150, "the circuit to take less than the event's clock");
+        if (Time::Now() > start + 150) game.Shot("too-slow");
+        Expect(Time::Now() < start + 150,
+               fmt::format("the circuit to take less than the event's clock (at {:.0f}, {:.0f}, lap {}, checkpoint {})",
+                           tour.Car().Object().Position().x, tour.Car().Object().Position().z, manager.currentLap,
+                           manager.currentCheckpoint));
         checkpointsSeen = std::max(checkpointsSeen, manager.currentCheckpoint + manager.currentLap * 100);
         for (size_t i = 0; i < circuit.aiDrivers.size(); ++i) {
             const auto* driver = circuit.aiDrivers[i]->Get<RacingAIController>();
