@@ -71,7 +71,7 @@ void Play(Playtest& game) {
     RaceManager& manager = *RaceManager::Instance();
     int checkpointsSeen = 0;
     std::vector<int> rivalProgress(circuit.aiDrivers.size(), 0), gatesPassed(circuit.aiDrivers.size(), 0);
-    bool shotRace = false;
+    bool shotRace = false, shotStart = false;
     const double start = Time::Now();
     while (manager.isRaceActive) {
         Expect(tour.Steer(), "the race to end before the way does");
@@ -86,6 +86,10 @@ void Play(Playtest& game) {
             const auto* driver = circuit.aiDrivers[i]->Get<RacingAIController>();
             if (driver->nextCheckpointIndex != rivalProgress[i]) ++gatesPassed[i];
             rivalProgress[i] = driver->nextCheckpointIndex;
+        }
+        if (!shotStart && Time::Now() > start + 2.5) {
+            game.Shot("off-the-grid");
+            shotStart = true;
         }
         if (!shotRace && manager.currentLap == 1 && manager.currentCheckpoint >= 2) {
             game.Shot("second-lap");
