@@ -67,7 +67,7 @@ struct FakeLobby : PartyLobby {
 };
 
 TEST_F(Menu, NewsIsShownOnce) {
-    DriftScoreStorage::SetTotalScore(80000);
+    DriftScoreStorage::SetTotalScore(240000);
     Launch();
     EXPECT_TRUE(Hands::Sees("🏆 RANK UP: APEX HUNTER!\n\n🚗 NEW VEHICLES UNLOCKED:\n- "));
     hands.Press(Key::Return);

@@ -66,7 +66,16 @@ void AddVoiceOver() {
 }  // namespace
 
 void AddRunServices() {
-    Scene::CreateWith<DriftKingProgressionManager>("DriftKingProgressionManager").vehicleUnlocks = CarUnlocks();
+    Scene::Create("DriftKingProgressionManager").Add<DriftKingProgressionManager>([](auto& progression) {
+        // Paced with the cars' and the events' unlock scores, so that something unlocks every few runs on the way:
+        // a skilled run is worth 20,000 to 60,000 points.
+        progression.ranks = {{"Rookie", 0},
+                             {"Street Drifter", 75000},
+                             {"Apex Hunter", 225000},
+                             {"Drift Elite", 450000},
+                             {"Drift King", 900000}};
+        progression.vehicleUnlocks = CarUnlocks();
+    });
     // The start sequence starts each run at "GO!".
     Scene::CreateWith<TimeAttackManager>("TimeAttackManager").autoStartOnPlay = false;
     AddNarrator();

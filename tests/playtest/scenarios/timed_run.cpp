@@ -97,7 +97,7 @@ void Play(Playtest& game) {
 
     const Result held = DriveWholeRun(game, kHeldDrift, 60);
     Expect(game.log.Has("[FirstTimeTip] Showing: The crowd is watching. Hold the drift."), "a tip on the first visit");
-    Expect(held.stars >= 1, "one held drift to earn a star");
+    Expect(held.stars == 1, "one held drift to earn a star");
     ExpectBests(kFirstEvent, held);
 
     game.hands.Press(Key::Return);
