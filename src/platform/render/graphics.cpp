@@ -2,6 +2,7 @@
 
 #include "platform/render/camera.h"
 #include "platform/render/gl/device_texture.h"
+#include "platform/render/gl/edge_smooth_pass.h"
 #include "platform/render/gl/overlay_pass.h"
 #include "platform/render/gl/view_renderer.h"
 #include "platform/render/quality.h"
@@ -38,6 +39,7 @@ struct Graphics::Device {
 
     Output output = Output::Offscreen;
     gl::ViewRenderer views;
+    gl::EdgeSmoothPass edgeSmoothing;
     gl::OverlayPass overlayPass;
     std::optional<gl::FrameBuffer> frame;
     Stages screenStages, textureStages;
@@ -46,11 +48,15 @@ struct Graphics::Device {
 
 void Graphics::Device::DrawCameras(std::span<Camera* const> cameras, const gl::FrameBuffer& target, float scale,
                                    Stages& stages) {
-    const int samples = Quality::Settings().samples;
+    // A software renderer draws with several samples a pixel at well over twice the cost, however few they are, so
+    // there the edges are smoothed afterwards instead. Lines thinner than a pixel break up a little more.
+    const bool smoothed = Quality::Settings().samples > 1 && gl::IsSoftware();
+    const int samples = smoothed ? 1 : Quality::Settings().samples;
     const gl::Size size{std::max(RoundToInt(target.size.width * scale), 1),
                         std::max(RoundToInt(target.size.height * scale), 1)};
     const gl::FrameBuffer& resolved = size == target.size ? target : gl::FrameBuffer::Fit(stages.scaled, size);
-    const gl::FrameBuffer& canvas = samples == 1 ? resolved : gl::FrameBuffer::Fit(stages.sampled, size, samples);
+    const gl::FrameBuffer& canvas =
+        samples == 1 && !smoothed ? resolved : gl::FrameBuffer::Fit(stages.sampled, size, samples);
 
     if (cameras.empty() || cameras.front()->viewport != Viewport{}) {
         (cameras.empty() ? target : canvas).Bind();
@@ -60,7 +66,10 @@ void Graphics::Device::DrawCameras(std::span<Camera* const> cameras, const gl::F
     }
     if (cameras.empty()) return;
     for (const Camera* camera : cameras) views.Draw(*camera, canvas, stats);
-    if (&canvas != &resolved) canvas.CopyTo(resolved.name, size);
+    if (smoothed)
+        edgeSmoothing.Draw(canvas, resolved);
+    else if (&canvas != &resolved)
+        canvas.CopyTo(resolved.name, size);
     if (&resolved != &target) resolved.CopyTo(target.name, target.size);
 }
 

@@ -5,7 +5,7 @@ namespace gravlin {
 /// What one quality level buys.
 struct QualitySettings {
     float renderScale;     ///< the 3D picture's size as a share of the screen's; the interface is always sharp
-    int samples;           ///< anti-aliasing samples a pixel
+    int samples;           ///< anti-aliasing samples a pixel; without a GPU, more than 1 smooths the edges afterwards
     int shadowMapSize;     ///< texels
     float shadowRadius;    ///< m of ground, ahead of the camera, that gets the sun's shadows
     int shadowTaps;        ///< 1 or 4

@@ -77,6 +77,27 @@ TEST_F(GraphicsTest, ShadowsAndLampsFallInTheRightPlaceAtEveryQuality) {
     }
 }
 
+TEST_F(GraphicsTest, EdgesAreSmoothedWhereTheQualityAsksForItAndNowhereElse) {
+    constexpr int kMedium = 1, kCustom = 4;  // the second draws one sample a pixel at full size
+    AddCamera();
+    AddSlab({}, 5, {.color = kRed, .shader = Shader::kUnlit}).Object().SetPose({{}, FromEuler(0, 20, 0)});
+    const auto inBetween = [](const Image& picture) {
+        int count = 0;
+        for (int y = 0; y < kSide; ++y)
+            for (int x = 0; x < kSide; ++x) count += picture.At(x, y).r > 25 && picture.At(x, y).r < 230;
+        return count;
+    };
+
+    Quality::SetLevel(kCustom);
+    const Image hard = Shot();
+    EXPECT_EQ(inBetween(hard), 0) << "nothing smoothed";
+
+    Quality::SetLevel(kMedium);
+    const Image smooth = Shot();
+    EXPECT_GT(inBetween(smooth), 40) << "all four sides of the square are blended";
+    EXPECT_EQ(smooth.At(32, 32), hard.At(32, 32)) << "the flat inside stays as it was";
+}
+
 TEST_F(GraphicsTest, CamerasShareTheScreenByViewportAndDepth) {
     Camera& inset = AddCamera();
     inset.depth = 1;
