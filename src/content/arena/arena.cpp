@@ -31,6 +31,7 @@ void BuildArena() {
     if (Application::IsHeadless()) return;
 
     arena::AddLighting(root);
+    arena::AddAdBoards(root);
     if (!inTown) arena::AddLandscape(root);
 }
 

@@ -12,5 +12,7 @@ void AddEventDressing(SceneObject& arena);
 /// The sun, its clock and the floodlights.
 void AddLighting(SceneObject& arena);
 void AddLandscape(SceneObject& arena);
+/// The boards round the pitch that carry the platform's adverts, and the manager that deals them out.
+void AddAdBoards(SceneObject& arena);
 
 }  // namespace gravlin::arena

@@ -48,8 +48,7 @@ std::vector<Pose> AlongEdge(float spacing, float outward) {
 
 std::vector<Board> AdBoardPoses() {
     std::vector<Board> boards;
-    for (const float lap : {0.213f, 0.287f, 0.713f, 0.787f})
-        boards.push_back({Raised(OnEdge(lap, 9), 8), {14, 7.875f}});
+    for (const float lap : {0.213f, 0.287f, 0.713f, 0.787f}) boards.push_back({Raised(OnEdge(lap, 9), 7), {16, 5}});
     return boards;
 }
 

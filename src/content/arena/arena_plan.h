@@ -25,7 +25,7 @@ struct Board {
     Vec2 size;
 };
 
-/// Where the platform's adverts hang; the arena builds the frames behind them.
+/// Where the platform's adverts hang, in the banner shape that the ad server sends; the arena builds their frames.
 std::vector<Board> AdBoardPoses();
 std::vector<Pose> CrowdCameraPoses();
 Pose JudgeCameraPose();

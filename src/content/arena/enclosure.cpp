@@ -34,6 +34,8 @@ void AddWallSegment(SceneObject& walls, Pose pose) {
     const Color tint = walls.Children().size() % 2 == 0 ? palette::kRed : palette::kChalk;
     SceneObject& segment = walls.AddChild("TyreWall", pose.position, pose.rotation);
     segment.SetTag("Wall");
+    // The collider stands far above the tyres, in front of the boards that a player may click.
+    segment.layer = kPointerThroughLayer;
     segment.Add<BoxCollider>([](BoxCollider& box) {
         box.size = kWallColliderSize;
         box.center = {0, kWallColliderSize.y / 2 - 1, -kWallColliderSize.z / 2};

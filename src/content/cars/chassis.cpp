@@ -22,7 +22,7 @@ constexpr float kHullBounciness = 0.15f;
 constexpr float kRollAndPitchInertia = 1.5f;  ///< times a solid box's
 constexpr float kYawInertia = 1.0f;
 constexpr float kAirDrag = 0.06f;    ///< 1/s
-constexpr float kYawDamping = 1.5f;  ///< 1/s
+constexpr float kYawDamping = 1.6f;  ///< 1/s
 constexpr float kSpringRate = 130;   ///< 1/s², over the mass on the wheel
 constexpr float kDamperRate = 14;    ///< 1/s, likewise
 constexpr float kWheelMassShare = 0.012f;
@@ -30,8 +30,12 @@ constexpr float kWheelMassShare = 0.012f;
 constexpr float kBraking = 1.2f;
 constexpr float kBurnoutThrust = 13;  ///< m/s²; enough to spin the rear wheels of any car
 
-constexpr float kRearGrip = 0.75f;
-constexpr float kDriftRearGrip = 0.4f;
+// The rear's sideways stiffness on its own and while drifting; the rear curve is given in terms of the second.
+constexpr float kRearGrip = 1.2f;
+constexpr float kDriftRearGrip = 0.24f;
+/// Scales the drift button's extra lock and the drift torque. The rear curve holds a drift by itself, and a car that is
+/// twisted into the turn as well scrubs its speed away and winds into a tight spiral.
+constexpr float kDriftFactor = 0.05f;
 
 void AddBody(SceneObject& car, const Chassis& chassis) {
     const float floor = std::max(chassis.groundClearance, kLeastHullClearance);
@@ -67,16 +71,17 @@ WheelCollider& AddFrontWheel(SceneObject& car, const Chassis& chassis, std::stri
     return wheel;
 }
 
-// At its normal stiffness the rear outgrips the front at the first hint of slip, so the car corners cleanly. At the
-// drift stiffness it catches up with the front only at the drift angle, and keeps gaining beyond it: that is what
-// holds a drift steady and stops it from becoming a spin.
+// The rear's curve rises slowly and peaks far out. At its normal stiffness it still grips well before the front lets
+// go, so the car corners cleanly and a tap of steering hardly moves the tail. At the drift stiffness it starts with a
+// ninth of the front's grip and overtakes it only past the drift angle, and keeps gaining beyond: that is what holds a
+// drift steady and stops it from becoming a spin.
 WheelCollider& AddRearWheel(SceneObject& car, const Chassis& chassis, std::string name, float side) {
     WheelCollider& wheel = AddWheel(car, chassis, std::move(name), side, -1);
     const float matchesFront = chassis.grip / kDriftRearGrip;
     const float driftSlip = std::tan(Radians(chassis.driftAngle));
-    wheel.sidewaysFriction = {.bite = {0.07f, 0.5f * matchesFront},
-                              .extremum = {2 * driftSlip, 1.5f * matchesFront},
-                              .asymptote = {4 * driftSlip, 1.5f * matchesFront}};
+    wheel.sidewaysFriction = {.bite = {0.07f, 0.11f * matchesFront},
+                              .extremum = {2 * driftSlip, 1.35f * matchesFront},
+                              .asymptote = {4 * driftSlip, 1.35f * matchesFront}};
     return wheel;
 }
 
@@ -98,6 +103,7 @@ void Tune(VehicleController& controller, const Chassis& chassis) {
     controller.suspensionDamping = kDamperRate * chassis.mass / 4;
     controller.rearFrictionStiffness = kRearGrip;
     controller.driftRearFrictionStiffness = kDriftRearGrip;
+    controller.driftFactor = kDriftFactor;
     // Steering with the drift button is enough to start a drift, and steering alone is enough to keep one going.
     controller.driftInputInfluence = 0.3f;
     controller.speedSensitiveSteering = 0.55f;

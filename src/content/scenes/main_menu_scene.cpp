@@ -43,6 +43,8 @@ void BuildMainMenuScene() {
     AddFlyerPanel(screen, menu);
     AddShowroomPanel(screen, menu, showroom);
     AddCustomizationPanel(screen, showroom);
+    AddAccountPanel(screen, menu);
+    AddLobbyPanel(screen, menu);
     AddUnlockPopup(menu);
     AddSettingsAndMusicPill();
 }

@@ -3,7 +3,9 @@
 #include "content/cars/cars.h"
 #include "content/screens/run_screens.h"
 #include "content/sounds/sounds.h"
+#include "game_state/quilmar_event_flyer.h"
 #include "game_state/settings/game_settings_manager.h"
+#include "gameplay/narration/cinematic_voice_over_manager.h"
 #include "gameplay/progression/drift_king_progression_manager.h"
 #include "gameplay/run/intro_camera_rig.h"
 #include "gameplay/run/time_attack_manager.h"
@@ -54,6 +56,13 @@ void AddStartSequence() {
     AddCountdownScreen(start);
 }
 
+/// The platform's spoken welcome to the event, over the intro shot.
+void AddVoiceOver() {
+    auto& voice = Scene::CreateWith<CinematicVoiceOverManager>("CinematicVoiceOverManager");
+    voice.cinematicVoiceAudioSource = voice.Object().Add<AudioSource>();
+    voice.playOnStart = ActiveEvent::Id();
+}
+
 }  // namespace
 
 void AddRunServices() {
@@ -67,6 +76,7 @@ void AddRunServices() {
 void AddTimedRun() {
     AddDriftHud(Scene::CreateWith<DriftScoreManager>("DriftScoreManager"));
     AddStartSequence();
+    AddVoiceOver();
     AddRunEndScreen();
 }
 

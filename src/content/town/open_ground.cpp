@@ -34,7 +34,7 @@ void AddGroundTile(SceneObject& parent, int tileX, int tileZ) {
     }
     mesh->normals.assign(mesh->VertexCount(), kUp);
     Morvenda::AddGridTriangles(*mesh, kCellsPerTile, kCellsPerTile);
-    Morvenda::ShowMesh(parent.AddChild("Veld"), mesh, GroundMaterial()).castsShadow = false;
+    Morvenda::ShowMesh(parent.AddChild("Veld"), mesh, VeldMaterial()).castsShadow = false;
 }
 
 /// Precast panels between posts, along x. What stops a car is far thicker and taller than what shows.

@@ -51,5 +51,7 @@ Color GroundCoverAt(Vec3 point);
 /// Lets a verge's vertex colours run into the open ground's towards its outer edge.
 void BlendIntoGround(SceneObject& ribbon);
 std::shared_ptr<Material> GroundMaterial();
+/// The same for ground with no tarmac or rock in it, which draws faster.
+std::shared_ptr<Material> VeldMaterial();
 
 }  // namespace gravlin::town

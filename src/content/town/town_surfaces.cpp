@@ -84,4 +84,13 @@ std::shared_ptr<Material> GroundMaterial() {
     });
 }
 
+std::shared_ptr<Material> VeldMaterial() {
+    return Resources::LoadOrMake<Material>("Materials/TownVeld", [] {
+        auto veld = std::make_shared<Material>(*GroundMaterial());
+        veld->name = "TownVeld";
+        veld->shader = "Morvenda/GrassAndDirtSplat";
+        return veld;
+    });
+}
+
 }  // namespace gravlin::town

@@ -15,6 +15,8 @@ inline constexpr LayerMask kAllLayers = ~0u;
 constexpr LayerMask LayerBit(int layer) {
     return 1u << layer;
 }
+/// Drawn and solid as usual, but a pointer in the world sees through it: for barriers taller than they look.
+inline constexpr int kPointerThroughLayer = 2;
 
 /// Whether a search sees the components of inactive objects.
 enum class Inactive { Skip, Include };

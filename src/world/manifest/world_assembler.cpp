@@ -63,11 +63,42 @@ void ApplySurface(const RoadManifestDto& road, MorvendaRoadSegment* segment) {
     segment->camberAngle = road.camber_angle;
 }
 
+constexpr std::string_view kPropFolder = "Props/";
+
+/// A name within one folder: no separators, and no way up or out of it.
+bool IsPlainName(std::string_view name) {
+    return !name.empty() && name != "." && name != ".." && name.find_first_of("/\\") == std::string_view::npos;
+}
+
+/// A manifest places props, and nothing else that the game keeps as a template.
+bool IsPropPath(std::string_view path) {
+    if (!path.starts_with(kPropFolder)) return false;
+    path.remove_prefix(kPropFolder.size());
+    return std::ranges::all_of(Split(path, '/'), IsPlainName);
+}
+
 std::shared_ptr<ObjectTemplate> FindTemplate(const std::string& assetId, std::span<const AssetReferenceDto> table) {
     if (assetId.empty()) return nullptr;
     const auto entry = std::ranges::find(table, assetId, &AssetReferenceDto::asset_id);
-    const auto listed = entry == table.end() ? nullptr : Resources::Load<ObjectTemplate>(entry->asset_path);
-    return listed ? listed : Resources::Load<ObjectTemplate>("Props/" + assetId);
+    std::shared_ptr<ObjectTemplate> listed;
+    if (entry != table.end() && IsPropPath(entry->asset_path))
+        listed = Resources::Load<ObjectTemplate>(entry->asset_path);
+    else if (entry != table.end())
+        Log::Warning("[WorldManifest] Asset path '{}' of '{}' lies outside {}: ignored", entry->asset_path, assetId,
+                     kPropFolder);
+    if (listed || !IsPlainName(assetId)) return listed;
+    return Resources::Load<ObjectTemplate>(std::string(kPropFolder) + assetId);
+}
+
+std::shared_ptr<RoadProfileSO> FindRoadProfile(const RoadManifestDto& road) {
+    constexpr std::string_view kFolder = "RoadProfiles/";
+    std::shared_ptr<RoadProfileSO> profile;
+    if (IsPlainName(road.profile_id))
+        profile = Resources::Load<RoadProfileSO>(std::string(kFolder) + road.profile_id);
+    else if (!road.profile_id.empty())
+        Log::Warning("[WorldManifest] Road '{}' names the profile '{}', which is no name in {}: using the default",
+                     road.id, road.profile_id, kFolder);
+    return profile ? profile : Resources::Load<RoadProfileSO>(std::string(kFolder) + "default");
 }
 
 }  // namespace
@@ -83,9 +114,8 @@ void WorldAssembler::BuildRoad(const RoadManifestDto& road) {
     spline.SetKnots(std::move(knots));
     ApplySurface(road, spline.GetSegment(0));
 
-    const auto profile = Resources::Load<RoadProfileSO>("RoadProfiles/" + road.profile_id);
     auto& data = object.Add<RoadData>();
-    data.SetProfile(profile ? profile : Resources::Load<RoadProfileSO>("RoadProfiles/default"));
+    data.SetProfile(FindRoadProfile(road));
     data.Bake();
     Log::Info("[WorldManifest] Built road: {} with {} nodes", road.id, road.nodes.size());
 }

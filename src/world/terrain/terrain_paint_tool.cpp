@@ -52,7 +52,7 @@ bool TerrainPaintTool::PaintSplat(Vec3 worldPoint, TerrainPaintMode mode, Color 
         const float distance = Distance(mesh->positions[i], centre);
         if (distance > brushRadius) continue;
         const Color32 before = i < mesh->colors.size() ? mesh->colors[i] : Color32{};
-        const float weight = (1 - Progress(0, brushRadius, distance) * Clamp01(brushFalloff)) * strength;
+        const float weight = Clamp01((1 - Progress(0, brushRadius, distance) * Clamp01(brushFalloff)) * strength);
         Color painted = before;
         painted.*channel = Lerp(painted.*channel, color.*channel, weight);
         if (Color32(painted) == before) continue;

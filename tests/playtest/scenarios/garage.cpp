@@ -2,20 +2,16 @@
 
 #include "content/cars/car_record.h"
 #include "content/cars/cars.h"
-#include "content/kit/kit.h"
-#include "content/scenes/scene_builders.h"
 #include "platform/audio/audio_source.h"
-#include "platform/physics/collider.h"
 #include "platform/render/camera.h"
-#include "platform/render/light.h"
 #include "platform/scene/scenes.h"
 #include "platform/storage/preferences.h"
 #include "platform/ui/text/text_image.h"
 #include "playtest/harness/playtest.h"
+#include "playtest/harness/tarmac_pad.h"
 #include "vehicles/audio/vehicle_audio_controller.h"
 #include "vehicles/profiles/vehicle_customizer.h"
 #include "vehicles/spawning/vehicle_spawn_manager.h"
-#include "vehicles/spawning/vehicle_spawn_point.h"
 
 namespace gravlin {
 namespace {
@@ -49,18 +45,7 @@ private:
 };
 
 void BuildYard() {
-    constexpr Vec2 kSize{600, 600};
-    AddProcessServices();
-    VehicleSpawnManager* spawner = Scene::Find<VehicleSpawnManager>();
-    spawner->gameplaySceneName = kYardScene;
-    SceneObject& yard = Scene::Create("Yard");
-    yard.Add<VehicleSpawnPoint>();
-    BoxCollider& ground = yard.Add<BoxCollider>();
-    ground.center = -kUp;
-    ground.size = {kSize.x, 2, kSize.y};
-    kit::Show(
-        yard, "", [&](MeshBuilder& mesh) { mesh.Floor(kSize); }, kit::materials::Tarmac());
-    yard.AddChild("Sun", {}, FromEuler(42, 255, 0)).Add<Light>().type = LightType::Sun;
+    BuildTarmacPad(kYardScene, {600, 600});
     Scene::CreateWith<Camera>("Camera").fieldOfView = 22;
 }
 
@@ -87,6 +72,8 @@ void DriveAndStop(Playtest& game, VehicleController& car) {
     game.RunFor(0.6);
     game.hands.Hold(Key::A, false);
     Expect(car.Object().Up().y > 0.99f, car.Object().name + " to stand level");
+    // Until the smoke of a lively start, and any tip that it brought up, have gone.
+    game.RunFor(6);
 }
 
 /// Fits a different choice to each car, so that the sheet shows them all.

@@ -6,6 +6,7 @@
 #include "platform/scene/scene.h"
 #include "platform/scene/scenes.h"
 #include "playtest/harness/playtest.h"
+#include "vehicles/spawning/vehicle_spawn_manager.h"
 
 namespace gravlin {
 namespace {
@@ -111,7 +112,10 @@ void PassLesson(Playtest& game) {
            "a clean pass of " + lesson.lessonId + ", not " + Manager().LastInstantFailReason());
 }
 
-void Fail(Playtest& game, const std::string& lessonId, const std::string& reason,
+/// How a learner gets from a failed lesson back to the menu.
+enum class WayOut { RetryAndLeave, RetryAndQuit, BackFromTheResult };
+
+void Fail(Playtest& game, const std::string& lessonId, const std::string& reason, WayOut out,
           const std::function<void(Learner&)>& drive) {
     OpenFromMenu(game, "Lesson_" + lessonId);
     Learner learner(game);
@@ -120,32 +124,50 @@ void Fail(Playtest& game, const std::string& lessonId, const std::string& reason
     Expect(Manager().LastInstantFailReason() == reason && Hands::Sees(reason),
            reason + ", not " + Manager().LastInstantFailReason());
     game.Shot("fail-" + reason);
-    game.hands.Click("Button_Retry");
-    StartDriving(game);
-    game.RunFor(0.5);
-    lessonId == "mock_test" ? game.hands.Press(Key::Q) : game.hands.Click("Button_Leave");
+    if (out == WayOut::BackFromTheResult) {
+        game.hands.Click("Button_Main Menu");
+    } else {
+        game.hands.Click("Button_Retry");
+        StartDriving(game);
+        game.RunFor(0.5);
+        out == WayOut::RetryAndQuit ? game.hands.Press(Key::Q) : game.hands.Click("Button_Leave");
+    }
     game.RunFrames(2);
-    Expect(Scenes::ActiveName() == kMainMenuScene, "to leave in mid-lesson");
+    Expect(Scenes::ActiveName() == kMainMenuScene, "the menu again after " + reason);
 }
 
 void FailEveryWay(Playtest& game) {
-    Fail(game, "cockpit_drill", "DrumHit", [](Learner& learner) { learner.Hold(0, 1, 20); });
-    Fail(game, "three_point", "CurbMount", [](Learner& learner) { learner.Hold(-1, 1, 10); });
-    Fail(game, "hill_start", "RollbackOverThreshold", [](Learner& learner) {
+    using enum WayOut;
+    Fail(game, "cockpit_drill", "DrumHit", RetryAndLeave, [](Learner& learner) { learner.Hold(0, 1, 20); });
+    Fail(game, "three_point", "CurbMount", RetryAndLeave, [](Learner& learner) { learner.Hold(-1, 1, 10); });
+    Fail(game, "hill_start", "RollbackOverThreshold", RetryAndLeave, [](Learner& learner) {
         learner.DriveCriterion(0);
         learner.Hold(0, 0, 15);
     });
-    Fail(game, "three_point", "TooManyMovements", [](Learner& learner) {
+    Fail(game, "three_point", "TooManyMovements", BackFromTheResult, [](Learner& learner) {
         for (int move = 0; move < 4; ++move) learner.Hold(0, move % 2 == 0 ? 1 : -1, move % 2 == 0 ? 1.2 : 3.5);
     });
-    Fail(game, "mock_test", "TimeExceeded", [](Learner& learner) { learner.Hold(0, 0, 120); });
+    Fail(game, "mock_test", "TimeExceeded", RetryAndQuit, [](Learner& learner) { learner.Hold(0, 0, 120); });
+}
+
+/// Two players race in the arena and go back to the menu, from where one of them goes to school.
+void RaceSplitScreenFirst(Playtest& game) {
+    game.RunFor(0.5);
+    game.hands.Click("Button_2 Players");
+    Scenes::Load(kArenaScene);
+    game.RunFor(2);
+    Expect(VehicleSpawnManager::Instance()->SpawnedVehicleP2(), "a split-screen game first");
+    Scenes::Load(kMainMenuScene);
+    game.RunFrames(2);
 }
 
 void Play(Playtest& game) {
     game.Launch();
+    RaceSplitScreenFirst(game);
     FailEveryWay(game);
 
     OpenFromMenu(game, "Button_Next Lesson");
+    Expect(!VehicleSpawnManager::Instance()->SpawnedVehicleP2(), "one learner in the school");
     for (int lesson = 0; lesson < 7; ++lesson) {
         if (lesson > 0) StartDriving(game);
         Expect(Manager().currentLessonIndex == lesson, "the lessons in order");

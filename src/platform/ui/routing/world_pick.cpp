@@ -13,8 +13,9 @@ SceneObject* PickInWorld(Vec2 screenPosition) {
     if (!front) return nullptr;
 
     const Ray ray = front->ScreenRay(screenPosition);
-    const auto hit = Physics::Raycast(ray.origin, ray.direction, front->farClip,
-                                      {.layers = front->cullingMask, .includeTriggers = false});
+    const auto hit =
+        Physics::Raycast(ray.origin, ray.direction, front->farClip,
+                         {.layers = front->cullingMask & ~LayerBit(kPointerThroughLayer), .includeTriggers = false});
     return hit ? &hit->collider->Object() : nullptr;
 }
 

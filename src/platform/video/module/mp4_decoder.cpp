@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "platform/video/module/ffmpeg.h"
 #include "platform/video/video_decoder.h"
@@ -23,6 +24,7 @@ public:
         if (avformat_open_input(&opened, ("file:" + path).c_str(), av_find_input_format("mp4"), nullptr) < 0)
             return false;
         file.reset(opened);
+        if (!ReadStreamInfo()) return false;
 
         const AVCodec* decoder = nullptr;
         track = av_find_best_stream(opened, AVMEDIA_TYPE_VIDEO, -1, -1, &decoder, 0);
@@ -47,6 +49,15 @@ public:
     }
 
 private:
+    /// An MPEG-4 track may leave its size to its first frames, which this decodes, as large as a real one may be.
+    bool ReadStreamInfo() {
+        std::vector<AVDictionary*> options(file->nb_streams, nullptr);
+        for (AVDictionary*& streamOptions : options) av_dict_set_int(&streamOptions, "max_pixels", kMaxSourcePixels, 0);
+        const bool read = avformat_find_stream_info(file.get(), options.data()) >= 0;
+        for (AVDictionary*& streamOptions : options) av_dict_free(&streamOptions);
+        return read;
+    }
+
     bool ChooseFormat(const AVStream& stream) {
         if (codec->width <= 0 || codec->height <= 0 || stream.avg_frame_rate.num <= 0) return false;
         const double scale = std::min(1.0, double{kMaxDecodedSide} / std::max(codec->width, codec->height));

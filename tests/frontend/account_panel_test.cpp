@@ -1,0 +1,91 @@
+#include "content/content.h"
+#include "frontend/account/account_panel_ui.h"
+#include "frontend/menu/main_menu_manager.h"
+#include "platform/core/json.h"
+#include "platform/os/browser.h"
+#include "platform/os/paths.h"
+#include "platform/render/texture.h"
+#include "platform/scene/scene.h"
+#include "platform/storage/files.h"
+#include "platform/ui/label.h"
+#include "platform/ui/picture.h"
+#include "platform/ui/widgets/button.h"
+#include "platform_client/auth/tavrimo_auth_manager.h"
+#include "platform_client/deployment_settings.h"
+#include "support/engine_test.h"
+#include "support/faulty_service.h"
+
+namespace gravlin {
+namespace {
+
+using TavrimoIntegration::TavrimoAuthManager;
+
+class AccountPanelTest : public EngineTest {
+protected:
+    void Launch() {
+        DeploymentSettings::Current().UseOneServiceAddress(service.Url());
+        StartGame();
+        RunFor(0.5);
+        Scene::Find<MainMenuManager>()->ToggleAccountPanel();
+        RunFor(0.5);
+    }
+
+    static AccountPanelUI& Panel() { return *Scene::Find<AccountPanelUI>(); }
+    static TavrimoAuthManager& Auth() { return *TavrimoAuthManager::Instance(); }
+
+    /// Which of sign in, sign out, refresh and guest can be pressed.
+    static std::array<bool, 4> Usable() {
+        const AccountPanelUI& panel = Panel();
+        return {panel.signInButton->interactable, panel.signOutButton->interactable, panel.refreshButton->interactable,
+                panel.guestModeButton->interactable};
+    }
+
+    static std::array<std::string, 3> Lines() {
+        return {Panel().playerNameText->text, Panel().rankText->text, Panel().syncStatusText->text};
+    }
+
+    FaultyService service;
+};
+
+TEST_F(AccountPanelTest, ShowsEachStateOfTheAccountWithTheButtonsThatApply) {
+    Launch();
+    EXPECT_EQ(Lines(), (std::array<std::string, 3>{"Not signed in", "Signed out", "Signed out"}));
+    EXPECT_EQ(Usable(), (std::array{true, false, false, true}));
+
+    Browser::Replace([](const std::string&) {});
+    Auth().authTimeoutSeconds = 0.5f;
+    Panel().signInButton->OnClick.Raise();
+    EXPECT_EQ(Lines()[2], "Syncing...");
+    EXPECT_EQ(Usable(), (std::array{false, false, false, false}));
+    ASSERT_TRUE(RunInRealTimeUntil([] { return !Auth().IsBusy(); }, 5));
+    Browser::Replace({});
+
+    Panel().guestModeButton->OnClick.Raise();
+    EXPECT_EQ(Lines(), (std::array<std::string, 3>{"Guest", "Guest mode active", "Guest mode active"}));
+    EXPECT_EQ(Usable(), (std::array{true, true, false, true}));
+    EXPECT_EQ(Panel().avatarImage->texture, Panel().defaultAvatar);
+}
+
+TEST_F(AccountPanelTest, FallsBackToTheDefaultAvatarWhenAnAvatarCannotBeFetched) {
+    const TavrimoIntegration::TavrimoAuthCacheData session{
+        .accessToken = "t",
+        .user = TavrimoIntegration::TavrimoOAuthUserDto{.name = "Chipo", .avatar_url = service.Url() + "/a.png"}};
+    ASSERT_TRUE(Files::Write(Paths::Data() / "tavrimo_auth_cache.json", ToJson(session)));
+    service.Answer("/a.png", {.body = Image(6, 6).EncodePng(), .contentType = "image/png"});
+    Launch();
+    EXPECT_EQ(Lines()[0], "Chipo");
+    EXPECT_EQ(Usable(), (std::array{false, true, true, true}));
+    ASSERT_TRUE(RunInRealTimeUntil([] { return Panel().avatarImage->texture->Width() == 6; }, 5));
+
+    for (const FaultyService::Response& failure :
+         {FaultyService::Response{.body = Image(6, 6).EncodePng().substr(0, 30)},
+          FaultyService::Response{.status = 500}}) {
+        service.Answer("/a.png", failure);
+        Panel().avatarImage->texture = nullptr;
+        Auth().OnAuthStateChanged.Raise();
+        EXPECT_TRUE(RunInRealTimeUntil([] { return Panel().avatarImage->texture == Panel().defaultAvatar; }, 5));
+    }
+}
+
+}  // namespace
+}  // namespace gravlin

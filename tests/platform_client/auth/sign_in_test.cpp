@@ -1,0 +1,261 @@
+#include "platform/core/json.h"
+#include "platform/core/text.h"
+#include "platform/net/url.h"
+#include "platform/os/browser.h"
+#include "platform/os/child_process.h"
+#include "platform/os/paths.h"
+#include "platform/scene/scene.h"
+#include "platform/storage/files.h"
+#include "platform_client/auth/pkce.h"
+#include "platform_client/auth/tavrimo_auth_manager.h"
+#include "support/engine_test.h"
+#include "support/faulty_service.h"
+#include "support/local_services.h"
+
+namespace gravlin::TavrimoIntegration {
+namespace {
+
+using Fault = FaultyService::Response::Fault;
+
+constexpr const char* kRefreshToken = "refresh-1f2e3d";
+constexpr const char* kAccessToken = "access-9a8b7c";
+
+std::filesystem::path SessionFile() {
+    return Paths::Data() / "tavrimo_auth_cache.json";
+}
+
+TavrimoAuthCacheData StoredSession() {
+    const Result<std::string> text = Files::Read(SessionFile());
+    const Result<TavrimoAuthCacheData> session = text ? FromJson<TavrimoAuthCacheData>(*text) : Failure{text.Error()};
+    return session ? *session : TavrimoAuthCacheData{};
+}
+
+/// A session that the last run of the game left behind, with its tokens as they are written here.
+void LeaveSession(std::string accessToken, std::string refreshToken = kRefreshToken) {
+    const TavrimoAuthCacheData session{.accessToken = std::move(accessToken),
+                                       .refreshToken = std::move(refreshToken),
+                                       .expiresAtUtc = "2099-01-01T00:00:00.0000000Z",
+                                       .user = TavrimoOAuthUserDto{.id = "d1", .name = "Nyasha"}};
+    ASSERT_TRUE(Files::Write(SessionFile(), ToJson(session, JsonStyle::Indented)));
+}
+
+bool Holds(const std::string& text, std::string_view part) {
+    return text.find(part) != std::string::npos;
+}
+
+TavrimoAuthManager& StartManager() {
+    return Scene::CreateWith<TavrimoAuthManager>("TavrimoAuthManager");
+}
+
+TEST(Pkce, MatchesTheExampleOfTheStandardAndMakesFreshValues) {
+    // The example of RFC 7636, appendix B.
+    EXPECT_EQ(CreateCodeChallenge("dBjftJeZ4CVP-mB92K27uhbUJU1p1r_wW1gFWFOEjXk"),
+              "E9Melhoa2OwvFrEMTJguCHaoeK1t8URWbuGJSstw-cM");
+    const auto isLowerHex = [](const std::string& text) {
+        return std::ranges::all_of(text, [](char c) { return std::isdigit(c) || (c >= 'a' && c <= 'f'); });
+    };
+    const std::string verifier = CreateCodeVerifier(), state = CreateStateToken();
+    EXPECT_EQ(verifier.size(), 64u);
+    EXPECT_EQ(state.size(), 32u);
+    EXPECT_TRUE(isLowerHex(verifier) && isLowerHex(state));
+    EXPECT_NE(verifier, CreateCodeVerifier());
+    EXPECT_EQ(CreateCodeChallenge(verifier).size(), 43u);
+}
+
+TEST(Pkce, ReadsTheRedirectsQuery) {
+    const struct {
+        const char* query;
+        const char* code;
+    } cases[] = {
+        {"?code=Y&state=X", "Y"},
+        {"?state=X&CODE=Y", "Y"},
+        {"code=a%2Bb", "a+b"},
+        {"code=a+b", "a+b"},
+        {"code=a=b&state=X", ""},
+        {"state=X", ""},
+        {"", ""},
+        {"?code=first&code=second", "first"},
+    };
+    for (const auto& [query, code] : cases) EXPECT_EQ(GetQueryValue(query, "code"), code) << query;
+    EXPECT_EQ(GetQueryValue("?state=X&code=Y", "STATE"), "X");
+}
+
+class SignInTest : public EngineTest {
+protected:
+    LocalServices services;
+};
+
+TEST_F(SignInTest, ASessionSurvivesRestartsOfTheGameAndOfTheServiceWithNoSecretInTheClear) {
+    StartManager();
+    ASSERT_TRUE(SignIn(*this, "Rudo Chari"));
+    const std::string accessToken = TavrimoAuthManager::Instance()->AccessToken();
+
+    const Result<std::string> file = Files::Read(SessionFile());
+    ASSERT_TRUE(file);
+    EXPECT_TRUE(Holds(*file, "Rudo Chari"));
+    EXPECT_FALSE(Holds(*file, accessToken));
+    EXPECT_FALSE(Holds(*file, "code_verifier") || Holds(*file, "code="));
+    EXPECT_TRUE(StoredSession().refreshToken.starts_with("aes-gcm:"));
+    EXPECT_FALSE(log.Has(accessToken));
+    for (const std::string& line : log.Lines(Log::Level::Info)) EXPECT_FALSE(Holds(line, "code=")) << line;
+    // Where no keyring answers, the key lies beside the session, for its owner alone.
+    constexpr auto kOwnerOnly = std::filesystem::perms::owner_read | std::filesystem::perms::owner_write;
+    for (const auto& file : {SessionFile(), Paths::Data() / "token.key"}) {
+        if (Files::Exists(file)) {
+            EXPECT_EQ(std::filesystem::status(file).permissions() & std::filesystem::perms::all, kOwnerOnly) << file;
+        }
+    }
+
+    Restart();
+    services.Stop();
+    services.Start();
+    TavrimoAuthManager& auth = StartManager();
+    EXPECT_TRUE(auth.HasValidSession());
+    EXPECT_EQ(auth.GetDisplayName(), "Rudo Chari");
+    EXPECT_EQ(auth.AccessToken(), accessToken);
+    EXPECT_TRUE(auth.TryRefreshTokenBlocking());
+    EXPECT_NE(auth.AccessToken(), accessToken);
+
+    auth.SignOut();
+    ASSERT_TRUE(RunInRealTimeUntil([&] { return !auth.IsBusy(); }, 10));
+    EXPECT_FALSE(auth.HasValidSession());
+    EXPECT_EQ(StoredSession().accessToken, "");
+    EXPECT_FALSE(auth.TryRefreshTokenBlocking());
+}
+
+int OpenInASecondCopy(const std::string& link) {
+    return ChildProcess({.arguments = {Paths::Program() / "gravlin", link}}).Wait();
+}
+
+HttpRequest FilledInPage(const std::string& pageUrl, const std::string& driverName) {
+    return HttpRequest::PostForm(pageUrl, Url::Form({{"name", driverName}}));
+}
+
+/// The player fills in the page, and the desktop hands its redirect to a second copy of the game.
+Routine ActAsBrowserOnTheDesktop(std::string pageUrl, std::string driverName, int* copyExit) {
+    const HttpResponse redirect = co_await Http::Send(FilledInPage(pageUrl, driverName));
+    *copyExit = OpenInASecondCopy(redirect.redirectUrl);
+}
+
+TEST_F(SignInTest, TheRedirectCanArriveAsADeepLinkThroughASecondCopyOfTheGame) {
+    TavrimoAuthManager& auth = StartManager();
+    auth.mobileRedirectUri = "gravlin://auth";
+    int copyExit = -1;
+    Browser::Replace(
+        [&](const std::string& url) { auth.StartRoutine(ActAsBrowserOnTheDesktop(url, "Tapiwa", &copyExit)); });
+    auth.BeginSignIn();
+    ASSERT_TRUE(RunInRealTimeUntil([&] { return !auth.IsBusy(); }, 30));
+    Browser::Replace({});
+    EXPECT_EQ(copyExit, 0);
+    EXPECT_TRUE(auth.HasValidSession());
+    EXPECT_EQ(auth.GetDisplayName(), "Tapiwa");
+    EXPECT_TRUE(log.Has("[TavrimoAuth] Deep link activated: gravlin://auth"));
+    EXPECT_FALSE(log.Has("PC Loopback listening"));
+}
+
+TEST_F(SignInTest, TheServiceRefusesAWrongVerifierAndAnUnregisteredRedirect) {
+    const std::string authorize = services.Url() + "/oauth/authorize?";
+    const std::string clientId = "gv_gravlin-desktop-local-client-001";
+    const auto page = [&](const std::string& redirect) {
+        return HttpCall(HttpRequest::Get(authorize + Url::Form({{"response_type", "code"},
+                                                                {"client_id", clientId},
+                                                                {"redirect_uri", redirect},
+                                                                {"state", "s"},
+                                                                {"code_challenge", CreateCodeChallenge("v")},
+                                                                {"code_challenge_method", "S256"}})))
+            .TakeResponse()
+            .status;
+    };
+    EXPECT_EQ(page("gravlin://auth"), 200);
+    EXPECT_EQ(page("http://127.0.0.1:5008/callback/"), 200);
+    EXPECT_EQ(page("https://elsewhere.example/callback/"), 400);
+
+    const std::string form = Url::Form({{"grant_type", "authorization_code"},
+                                        {"client_id", clientId},
+                                        {"code", "made-up"},
+                                        {"redirect_uri", "gravlin://auth"},
+                                        {"code_verifier", "v"}});
+    EXPECT_EQ(HttpCall(HttpRequest::PostForm(services.Url() + "/oauth/token", form)).TakeResponse().status, 400);
+}
+
+TEST_F(SignInTest, AMarkedTokenThatCannotBeOpenedIsReadAsEmpty) {
+    LeaveSession("aes-gcm:bm90IHNlYWxlZA==", "");
+    const TavrimoAuthManager& auth = StartManager();
+    EXPECT_EQ(auth.AccessToken(), "");
+    EXPECT_FALSE(auth.IsSignedIn());
+}
+
+/// The platform's answers to a refresh, good and bad, through the blocking refresh that the room client uses.
+class RefreshTest : public EngineTest {
+protected:
+    RefreshTest() {
+        LeaveSession(kAccessToken);
+        auth = &StartManager();
+        auth->refreshEndpoint = service.Url() + "/oauth/token/refresh";
+        auth->meEndpoint = service.Url() + "/api/v1/me";
+    }
+
+    FaultyService service;
+    TavrimoAuthManager* auth = nullptr;
+};
+
+TEST_F(RefreshTest, KeepsTheSessionUnlessThePlatformRefusesIt) {
+    const struct {
+        const char* what;
+        FaultyService::Response answer;
+        bool kept;
+    } cases[] = {
+        {"server error", {.status = 500, .body = std::string("echo ") + kRefreshToken}, true},
+        {"dropped connection",
+         {.body = R"({"access_token": "new-one", "expires_in": 60})", .fault = Fault::DropMidway},
+         true},
+        {"hang", {.fault = Fault::Hang}, true},
+        {"refused", {.status = 401, .body = R"({"error": "invalid_grant"})"}, false},
+        {"not JSON", {.body = "<html>"}, false},
+        {"wrong type", {.body = R"({"access_token": 42})"}, false},
+        {"no token", {.body = R"({"token_type": "Bearer"})"}, false},
+    };
+    for (const auto& [what, answer, kept] : cases) {
+        LeaveSession(kAccessToken);
+        Restart();
+        TavrimoAuthManager& fresh = StartManager();
+        fresh.refreshEndpoint = service.Url() + "/oauth/token/refresh";
+        service.Answer("/oauth/token/refresh", answer);
+        const auto started = std::chrono::steady_clock::now();
+        EXPECT_FALSE(fresh.TryRefreshTokenBlocking()) << what;
+        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(3500)) << what;
+        EXPECT_EQ(fresh.HasValidSession(), kept) << what;
+        EXPECT_EQ(StoredSession().user.has_value(), kept) << what;
+        EXPECT_FALSE(log.Has(kRefreshToken)) << what;
+    }
+}
+
+TEST_F(RefreshTest, TakesANewTokenAndKeepsTheRefreshTokenWhenNoneComesBack) {
+    service.Answer("/oauth/token/refresh", {.body = R"({"access_token": "access-2", "expires_in": 0})"});
+    EXPECT_TRUE(auth->TryRefreshTokenBlocking());
+    EXPECT_EQ(auth->AccessToken(), "access-2");
+    EXPECT_TRUE(auth->HasValidSession());
+    EXPECT_EQ(service.Calls().back().body,
+              std::string("grant_type=refresh_token&client_id=") + auth->clientId + "&refresh_token=" + kRefreshToken);
+    service.Answer("/oauth/token/refresh", {.body = R"({"access_token": "access-3", "expires_in": 60})"});
+    EXPECT_TRUE(auth->TryRefreshTokenBlocking());
+    EXPECT_TRUE(service.Calls().back().body.ends_with(kRefreshToken));
+}
+
+TEST_F(RefreshTest, AProfileThatCannotBeReadLeavesTheUserAsTheyWere) {
+    for (const char* body : {"{\"user\": 7}", "not json", "{\"status\": \"ok\"}"}) {
+        service.Answer("/api/v1/me", {.body = body});
+        auth->RefreshProfile();
+        ASSERT_TRUE(RunInRealTimeUntil([&] { return log.Count("[TavrimoAuth] Profile parsing failed.") > 0; }, 5))
+            << body;
+        log.Clear();
+        EXPECT_EQ(auth->GetDisplayName(), "Nyasha") << body;
+        EXPECT_TRUE(auth->HasValidSession()) << body;
+    }
+    service.Answer("/api/v1/me", {.status = 403});
+    auth->RefreshProfile();
+    EXPECT_TRUE(RunInRealTimeUntil([&] { return !auth->HasValidSession(); }, 5));
+}
+
+}  // namespace
+}  // namespace gravlin::TavrimoIntegration

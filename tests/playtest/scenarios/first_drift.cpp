@@ -1,0 +1,154 @@
+#include <fmt/core.h>
+
+#include "content/kit/kit.h"
+#include "content/scenes/player_cameras.h"
+#include "content/screens/touch_controls.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/rigid_body.h"
+#include "platform/render/particle_system.h"
+#include "platform/render/trail_renderer.h"
+#include "platform/scene/scenes.h"
+#include "playtest/harness/playtest.h"
+#include "playtest/harness/tarmac_pad.h"
+#include "vehicles/driving/vehicle_controller.h"
+#include "vehicles/spawning/vehicle_spawn_manager.h"
+
+namespace gravlin {
+namespace {
+
+constexpr const char* kPadScene = "FirstDrift";
+constexpr float kConeLine = 2.6f;  ///< m to the left of the car's path
+
+/// One car on open tarmac, and a line of cones to brush past.
+void BuildPad() {
+    SceneObject& pad = BuildTarmacPad(kPadScene, {200, 160});
+    for (int cone = 0; cone < 5; ++cone) {
+        SceneObject& object = pad.AddChild("Cone", {-kConeLine, 0, 15.f + 6 * cone});
+        object.SetTag("Cone");
+        kit::Show(object, "FirstDrift/Cone", kit::Cone);
+        BoxCollider& collider = object.Add<BoxCollider>();
+        collider.center = {0, kit::kConeSize.y / 2, 0};
+        collider.size = kit::kConeSize;
+        object.Add<RigidBody>().mass = 3;
+    }
+    AddChaseCamera(1);
+    AddTouchControls();
+}
+
+VehicleController& Car() {
+    return *VehicleSpawnManager::Instance()->SpawnedVehicle();
+}
+
+bool Smoking(const VehicleController& car) {
+    return std::ranges::any_of(car.tireSmokeEffects, [](const ParticleSystem* smoke) {
+        return smoke->emitting && smoke->ParticleCount() > 0;
+    });
+}
+
+bool LayingTrails(const VehicleController& car) {
+    return std::ranges::all_of(car.driftTrailRenderers,
+                               [](const TrailRenderer* trail) { return trail->emitting && trail->PointCount() > 1; });
+}
+
+/// Stops the car and puts it back, by default at the start facing the cones.
+void Restart(Playtest& game, Vec3 place = {}) {
+    game.hands.Hold(Key::Space);
+    Expect(game.RunUntil([] { return Car().currentSpeed < 1; }, 8), "Space to stop the car");
+    game.hands.Hold(Key::Space, false);
+    Car().Object().SetPose({place, {}});
+    Car().vehicleRigidbody->SetVelocity({});
+    Car().vehicleRigidbody->SetAngularVelocity({});
+    game.RunFor(0.5);
+}
+
+void PassTheCones(Playtest& game) {
+    int nearMisses = 0;
+    Car().OnNearMiss.Subscribe(&game, [&] { ++nearMisses; });
+    game.hands.Hold(Key::W);
+    Expect(game.RunUntil([] { return Car().Object().Position().z > 40; }, 10), "W to drive past the cones");
+    Expect(Car().currentSpeed > 40, "to be going fast by the cones");
+    Expect(nearMisses > 0, "the tagged cones to count as near misses");
+    game.Shot("cones");
+    game.hands.Hold(Key::W, false);
+    Car().OnNearMiss.Unsubscribe(&game);
+}
+
+void DriftByKeyboard(Playtest& game) {
+    Restart(game);
+    game.hands.Hold(Key::W);
+    game.RunFor(2.5);
+    for (const Key key : {Key::D, Key::LeftShift}) game.hands.Hold(key);
+    Expect(game.RunUntil([] { return Car().isDrifting; }, 3), "W, D and Shift to start a drift");
+    game.RunFor(3);
+    Expect(Car().isDrifting && Car().SlipAngle() > 12, "the drift to hold its angle");
+    Expect(Smoking(Car()) && LayingTrails(Car()), "a drift to smoke and lay skid trails");
+    game.Shot("drift");
+    for (const Key key : {Key::W, Key::D, Key::LeftShift}) game.hands.Hold(key, false);
+    Expect(game.RunUntil([] { return !Car().isDrifting; }, 3), "the drift to end when the keys go up");
+    Restart(game);
+}
+
+void BurnOut(Playtest& game) {
+    const Vec3 start = Car().Object().Position();
+    game.hands.Hold(Key::Space);
+    game.hands.Hold(Key::W);
+    game.RunFor(3);
+    Expect(Car().isBurningOut && Smoking(Car()), "W with Space to burn out in smoke");
+    Expect(Distance(start, Car().Object().Position()) < 0.5f, "a burnout to stay put");
+    game.Shot("burnout");
+    game.hands.Hold(Key::Space, false);
+    game.hands.Hold(Key::W, false);
+    game.RunFor(2);
+}
+
+void DriftByGamepad(Playtest& game) {
+    Restart(game, {40, 0, -40});
+    game.hands.Push(GamepadAxis::RightTrigger, 1);
+    game.RunFor(2.5);
+    game.hands.Push(GamepadAxis::LeftX, -1);
+    game.hands.Hold(GamepadButton::RightShoulder);
+    Expect(game.RunUntil([] { return Car().isDrifting; }, 3), "the trigger, stick and shoulder to drift");
+    game.RunFor(2);
+    Expect(Car().isDrifting && Car().inputHorizontal < 0, "a drift to the left");
+    game.Shot("gamepad-drift");
+    game.hands.Push(GamepadAxis::RightTrigger, 0);
+    game.hands.Push(GamepadAxis::LeftX, 0);
+    game.hands.Hold(GamepadButton::RightShoulder, false);
+    game.RunFor(4);
+}
+
+void DriftByTouch(Playtest& game) {
+    Restart(game, {-20, 0, -40});
+    game.hands.Tap({640, 200});
+    Expect(Hands::Sees("Touch_Drift"), "the touch controls to show once the screen is touched");
+    const Vec2 stick = Hands::Locate("Touch_Stick");
+    Input::Post(TouchEvent{1, TouchPhase::Began, stick});
+    Input::Post(TouchEvent{1, TouchPhase::Moved, stick + Vec2{0, -200}});
+    game.RunFor(2.5);
+    Input::Post(TouchEvent{1, TouchPhase::Moved, stick + Vec2{140, -140}});
+    Input::Post(TouchEvent{2, TouchPhase::Began, Hands::Locate("Touch_Drift")});
+    Expect(game.RunUntil([] { return Car().isDrifting; }, 3), "the stick and the drift button to drift");
+    game.RunFor(2);
+    Expect(Car().isDrifting && Car().inputHorizontal > 0, "a drift to the right");
+    game.Shot("touch-drift");
+    Input::Post(TouchEvent{2, TouchPhase::Ended, Hands::Locate("Touch_Drift")});
+    Input::Post(TouchEvent{1, TouchPhase::Ended, stick});
+    game.RunFor(3);
+}
+
+void Play(Playtest& game) {
+    Scenes::Register({kPadScene, BuildPad, {}});
+    game.LaunchInto(kPadScene);
+    Expect(Scene::FindAllTagged("Cone").size() == 5, "cones on the tarmac");
+    game.Shot("start");
+    PassTheCones(game);
+    DriftByKeyboard(game);
+    BurnOut(game);
+    DriftByGamepad(game);
+    DriftByTouch(game);
+}
+
+const Scenario kScenario("first-drift", Play);
+
+}  // namespace
+}  // namespace gravlin

@@ -1,0 +1,74 @@
+#include "world/visibility/morvenda_world_chunk_manager.h"
+
+#include "platform/physics/collider.h"
+#include "platform/physics/rigid_body.h"
+#include "platform/render/camera.h"
+#include "platform/render/mesh.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/scene/scene.h"
+#include "support/engine_test.h"
+#include "world/surfaces.h"
+
+namespace gravlin::Morvenda::RoadBuilder {
+namespace {
+
+/// Two stretches of road, one under the camera and one 2 km away, with a grid over them.
+class VisibilityGridTest : public EngineTest {
+protected:
+    void SetUp() override {
+        Camera& camera = Scene::Create("Camera", {0, 2, 0}).Add<Camera>();
+        camera.Object().SetTag(Camera::kMainTag);
+        for (SceneObject* road : {&nearRoad, &farRoad}) {
+            auto mesh = std::make_shared<Mesh>();
+            for (const float z : {-20.0f, 20.0f})
+                for (const float x : {-5.0f, 5.0f}) mesh->positions.push_back({x, 0, z});
+            AddGridTriangles(*mesh, 1, 1);
+            LayGround(*road, mesh, nullptr);
+        }
+        Scene::CreateWith<MorvendaWorldChunkManager>("Grid");
+        RunFor(0.5);
+    }
+
+    static bool Shows(const SceneObject& road) { return road.Get<MeshRenderer>()->IsEnabled(); }
+    static bool IsSolid(const SceneObject& road) { return road.Get<MeshCollider>()->IsEnabled(); }
+
+    RigidBody& CarOnTheFarRoad() {
+        RigidBody& body = Scene::Create("Traffic", farRoad.Position() + kUp).Add<RigidBody>();
+        body.Object().Add<BoxCollider>().size = {2, 1, 4};
+        return body;
+    }
+
+    SceneObject& nearRoad = Scene::Create("Road_near");
+    SceneObject& farRoad = Scene::Create("Road_far", {2000, 0, 0});
+};
+
+TEST_F(VisibilityGridTest, TheGroundStaysUnderEveryCarWithOrWithoutACamera) {
+    EXPECT_TRUE(Shows(nearRoad) && IsSolid(nearRoad));
+    EXPECT_FALSE(Shows(farRoad) || IsSolid(farRoad));
+
+    RigidBody& car = CarOnTheFarRoad();
+    RunFrames();
+    EXPECT_TRUE(IsSolid(farRoad)) << "at once, before the grid's own update";
+    EXPECT_FALSE(Shows(farRoad));
+    RunFor(2);
+    EXPECT_NEAR(car.Object().Position().y, 1, 0.6f) << "the car stands on the road";
+
+    Camera::Main()->Object().Destroy();
+    RunFor(1);
+    EXPECT_TRUE(IsSolid(farRoad)) << "a server has no camera";
+    EXPECT_NEAR(car.Object().Position().y, 1, 0.6f);
+
+    car.Object().Destroy();
+    RunFor(1);
+    EXPECT_FALSE(IsSolid(farRoad));
+}
+
+TEST_F(VisibilityGridTest, EveryCameraSeesItsOwnSurroundings) {
+    Scene::Create("Player 2's camera", farRoad.Position() + Vec3{0, 3, -30}, Facing(kForward)).Add<Camera>();
+    RunFor(0.5);
+    EXPECT_TRUE(Shows(farRoad) && IsSolid(farRoad));
+    EXPECT_TRUE(Shows(nearRoad));
+}
+
+}  // namespace
+}  // namespace gravlin::Morvenda::RoadBuilder
