@@ -111,7 +111,7 @@ void PlayMember(OnlinePlayer& player) {
             if (race == kRaces) player.AwaitNote("left");
             player.hands.Click("RETURN PARTY TO LOBBY");
         }
-        player.AwaitSeeing(evening.IsHost() ? "Button_Start Match" : "Button_Leave Room");
+        player.AwaitLobbyAfterRace(evening.IsHost() ? "Button_Start Match" : "Button_Leave Room");
         Expect(!NetSession::Current()->IsListening(), "the session to be down in the lobby");
     }
 }
