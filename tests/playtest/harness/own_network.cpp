@@ -20,7 +20,10 @@ bool IsInOwnNetwork() {
 }
 
 void RestartInOwnNetwork(std::span<char*> command) {
-    std::vector<const char*> arguments{"unshare", "--map-root-user", "--net", "sh", "-c", kSetUp, "sh"};
+    // Root may make a network namespace as it is. Anyone else needs a user namespace to be root in, which the
+    // kernel refuses inside a chroot, so root does without one.
+    std::vector<const char*> arguments{"unshare", "--net", "sh", "-c", kSetUp, "sh"};
+    if (geteuid() != 0) arguments.insert(arguments.begin() + 1, "--map-root-user");
     arguments.insert(arguments.end(), command.begin(), command.end());
     arguments.push_back(nullptr);
     setenv(kMark, "1", 1);
