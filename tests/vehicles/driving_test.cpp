@@ -151,5 +151,21 @@ TEST_F(DrivingTest, NearMissesAlongAWallComeNoCloserThanTheCooldown) {
     EXPECT_TRUE(log.Has("[VehicleController] NEAR MISS! closest="));
 }
 
+TEST_F(DrivingTest, ChangingTypeScalesByItsPresetOnceMoreUnlessTheCarNoLongerConfiguresItself) {
+    using enum VehicleController::VehicleType;
+    VehicleController& car = Scene::Create("Car").Add<VehicleController>();
+    car.ChangeVehicleType(Drifty);
+    car.ChangeVehicleType(Sport);
+    EXPECT_FLOAT_EQ(car.maxTorque, 1500 * 1.2f * 1.1f);
+    EXPECT_FLOAT_EQ(car.topSpeed, 200 * 0.9f * 1.1f);
+    EXPECT_FLOAT_EQ(car.rearFrictionStiffness, 0.8f) << "the grips are the type's own, not multiplied";
+    EXPECT_FLOAT_EQ(car.driftRearFrictionStiffness, 0.45f);
+
+    car.autoConfigureFromType = false;
+    car.ChangeVehicleType(Grippy);
+    EXPECT_EQ(car.vehicleType, Grippy);
+    EXPECT_FLOAT_EQ(car.maxTorque, 1500 * 1.2f * 1.1f);
+}
+
 }  // namespace
 }  // namespace gravlin
