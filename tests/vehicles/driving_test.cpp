@@ -4,6 +4,8 @@
 #include "content/content.h"
 #include "game_state/preference_keys.h"
 #include "platform/physics/wheel_collider.h"
+#include "platform/render/particle_system.h"
+#include "platform/render/trail_renderer.h"
 #include "platform/scene/time.h"
 #include "platform/storage/preferences.h"
 #include "support/engine_test.h"
@@ -57,8 +59,16 @@ TEST_F(DrivingTest, ABurnoutStartsInItsSecondStepTicksThroughoutAndEndsOnceItHas
     EXPECT_FALSE(drive.car.isBurningOut);
     Steps(drive, {.throttle = 1, .brake = true}, 49);
     EXPECT_TRUE(drive.car.isBurningOut);
+    // Standing all but still, it smokes and lays rubber as it never would in a drift this slow.
+    ASSERT_EQ(drive.car.driftTrailRenderers.size(), 2u);
+    for (const TrailRenderer* trail : drive.car.driftTrailRenderers) {
+        EXPECT_TRUE(trail->emitting);
+        EXPECT_GE(trail->startWidth, 0.0675f);
+    }
+    for (const ParticleSystem* smoke : drive.car.tireSmokeEffects) EXPECT_TRUE(smoke->emitting);
     Steps(drive, {}, 30);
     EXPECT_FALSE(drive.car.isBurningOut);
+    for (const ParticleSystem* smoke : drive.car.tireSmokeEffects) EXPECT_FALSE(smoke->emitting);
 
     // Held for 50 steps; the full intensity fades in 0.3 s, which is 15 more steps of burning out.
     EXPECT_EQ(heard, (std::vector<std::string>{"2 burnout start", "66 burnout end"}));
