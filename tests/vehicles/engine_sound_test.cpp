@@ -1,6 +1,8 @@
-#include <gtest/gtest.h>
-
+#include "gameplay/posed_car.h"
+#include "platform/audio/audio_source.h"
+#include "support/engine_test.h"
 #include "vehicles/audio/engine_mix.h"
+#include "vehicles/audio/vehicle_audio_controller.h"
 #include "vehicles/audio/vehicle_audio_profile.h"
 
 namespace gravlin {
@@ -29,6 +31,31 @@ TEST(EngineMixTest, TheLoopsFollowSpeedDriveCommandAndBurnout) {
         EXPECT_NEAR(mix.pitches.driving, which.pitches.driving, 1e-4f);
         EXPECT_NEAR(mix.pitches.highRev, which.pitches.highRev, 1e-4f);
     }
+}
+
+using EngineOneShotTest = EngineTest;
+
+TEST_F(EngineOneShotTest, ABlipPlaysOnTheRiseAnEdgeInsideItsCooldownIsLostAndASettleIsHeard) {
+    VehicleController& car = PosedCar();
+    car.SetEnabled(false);  // the test moves the drive command itself
+    const auto blip = std::make_shared<AudioClip>(AudioClip{.name = "blip", .samples = std::vector<int16_t>(2205)});
+    VehicleAudioController& sound = car.Object().Add<VehicleAudioController>();
+    sound.audioProfile = std::make_shared<VehicleAudioProfile>(
+        VehicleAudioProfile{.accelerationStart = blip, .decelerationRelease = blip, .stopClip = blip});
+    car.Object().SetActive(true);
+    RunFrames(2);
+    const AudioSource& oneShots = *car.Object().FindChild("VehicleOneShotAudio")->Get<AudioSource>();
+
+    const auto commandFor = [&](float command, double seconds) {
+        car.currentAcceleration = command;
+        RunFor(seconds);
+        return oneShots.IsPlaying();
+    };
+    EXPECT_TRUE(commandFor(2.5f, 0.02)) << "the drive command reaches its trigger";
+    EXPECT_FALSE(commandFor(-3, 0.1)) << "lifting off within 0.12 s is not heard";
+    EXPECT_FALSE(commandFor(-3, 0.5)) << "nor later";
+    EXPECT_FALSE(commandFor(0.5f, 0.2));
+    EXPECT_TRUE(commandFor(0.1f, 0.02)) << "settling to a stop";
 }
 
 }  // namespace
