@@ -3,6 +3,7 @@
 #include "content/cars/cars.h"
 #include "content/cars/chassis.h"
 #include "multiplayer/cars/authoritative_network_vehicle.h"
+#include "multiplayer/disconnects/race_grace_period_manager.h"
 #include "platform/net/replication/net_object.h"
 #include "vehicles/profiles/vehicle_customizer.h"
 
@@ -14,6 +15,7 @@ using namespace TavrimoIntegration::Network;
 void AddNetworking(SceneObject& car) {
     car.Add<NetObject>();
     car.Add<AuthoritativeNetworkVehicle>();
+    car.Add<RaceGracePeriodManager>();
 }
 
 ObjectTemplate NetworkCarOf(const std::shared_ptr<VehicleConfigProfileSO>& profile) {

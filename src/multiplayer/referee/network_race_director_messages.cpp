@@ -1,3 +1,4 @@
+#include "multiplayer/migration/host_migration_coordinator.h"
 #include "multiplayer/referee/network_race_director.h"
 #include "multiplayer/referee/race_messages.h"
 #include "multiplayer/screens/multiplayer_results_screen_ui.h"
@@ -119,7 +120,10 @@ void NetworkRaceDirector::HandleCountdownReceived(int value) {
 
 void NetworkRaceDirector::HandlePhaseReceived(RacePhase phase) {
     if (std::exchange(currentPhase, phase) != phase) {
-        if (phase == RacePhase::ActiveRacing) RestartRaceClock();
+        if (phase == RacePhase::ActiveRacing) {
+            RestartRaceClock();
+            if (auto* migration = HostMigrationCoordinator::Instance()) migration->NotifyRaceStarted();
+        }
         // The server has stopped this player's car; driving on here would only fight the corrections.
         if (phase == RacePhase::Finished) SetAllVehiclesActive(false);
     }
