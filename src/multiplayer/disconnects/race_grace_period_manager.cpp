@@ -83,7 +83,9 @@ void RaceGracePeriodManager::SlowDownStep() {
     const float progress = std::clamp(slowDownTimer / std::max(slowToStopDuration, 1e-3f), 0.0f, 1.0f);
     if (vehicleController) vehicleController->SetExternalInput(0, 0, maxSlowBrakeForce * progress, 0);
     const bool hasStopped = rb && progress >= kEarliestGhostProgress && Length(rb->Velocity()) < kStoppedSpeed;
-    if (hasStopped || progress >= 1) return ProgressToGhostMode();
+    // Half a step of slack, or rounding in the sum of steps would cost the slow-down one more.
+    const bool isDone = slowDownTimer + Time::kPhysicsStep / 2 >= slowToStopDuration;
+    if (hasStopped || isDone) return ProgressToGhostMode();
     ShowStatus(fmt::format("Slowing down... {}%", SlowDownPercent(progress)));
 }
 

@@ -69,7 +69,9 @@ void HostMigrationCoordinator::HandleClientConnected(ClientId clientId) {
 void HostMigrationCoordinator::HandleClientDisconnected(ClientId clientId) {
     std::erase(connectedClients, clientId);
     HostAntiCheat::OnClientDisconnected(clientId);
-    if (!session || session->IsServer() || clientId != kServerClientId || isHandlingDrop) return;
+    // A dedicated server that drops is no player who left; the match controller knocks on its door again.
+    const bool isPlayerHosted = matchInfo && !matchInfo->hostPlayerId.empty();
+    if (!session || session->IsServer() || clientId != kServerClientId || !isPlayerHosted || isHandlingDrop) return;
     Log::Warning("[HostMigration] Host disconnected!");
     StartRoutine(HostDropRoutine());
 }

@@ -114,7 +114,8 @@ void MultiplayerMatchController::HandleClientConnected(ClientId clientId) {
     if (!session->IsServer()) {
         if (clientId != session->LocalClientId()) return;
         Log::Info("[MultiplayerMatchController] Client connected successfully to Host! (LocalClientId={})", clientId);
-        return SetStatus("Connected to match!");
+        SetStatus("Connected to match!");
+        return HideUI();
     }
     HostAntiCheat::OnClientDisconnected(clientId);
     Log::Info("[MultiplayerMatchController] Player connected to Server: ClientId={}", clientId);
@@ -173,10 +174,7 @@ Routine MultiplayerMatchController::RejoinRoutine() {
         co_await RealSeconds(kRejoinRetrySeconds);
     }
     isRejoining = false;
-    if (session->IsConnectedClient()) {
-        SetStatus("Reconnected to match.");
-        co_return HideUI();
-    }
+    if (session->IsConnectedClient()) co_return;
     session->Shutdown();
     ShowFailure("Disconnected: The connection to the server was lost.");
 }
