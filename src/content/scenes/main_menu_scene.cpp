@@ -43,6 +43,7 @@ void BuildMainMenuScene() {
     AddFlyerPanel(screen, menu);
     AddShowroomPanel(screen, menu, showroom);
     AddCustomizationPanel(screen, showroom);
+    AddLobbyPanel(screen, menu);
     AddUnlockPopup(menu);
     AddSettingsAndMusicPill();
 }

@@ -11,6 +11,8 @@ void AddMainPanel(theme::Node screen, MainMenuManager& menu);
 void AddFlyerPanel(theme::Node screen, MainMenuManager& menu);
 void AddShowroomPanel(theme::Node screen, MainMenuManager& menu, VehicleSelectionManager& showroom);
 void AddCustomizationPanel(theme::Node screen, VehicleSelectionManager& showroom);
+/// The party lobby, with its controller.
+void AddLobbyPanel(theme::Node screen, MainMenuManager& menu);
 /// On a canvas of its own, so that it lies in front of whatever the menu opens with.
 void AddUnlockPopup(MainMenuManager& menu);
 
