@@ -14,6 +14,9 @@ namespace {
 
 enum class Sender { Server, Client, PartyHost };
 
+/// How far ahead of the server's a driver's clock may run, s: its GO reached the server a little after it.
+constexpr float kClockSlackSeconds = 3;
+
 bool MaySend(const NetSession& session, Sender entitled, ClientId sender) {
     if (entitled == Sender::Server) return !session.IsServer();
     return session.IsServer() && (entitled == Sender::Client || Admission::IsPartyHost(session, sender));
@@ -68,8 +71,13 @@ std::span<const NetworkRaceDirector::MessageRoute> NetworkRaceDirector::MessageR
          }},
         {RaceMessages::kTimerExpired, Sender::Client,
          [](Referee& referee, ClientId sender, ByteView) {
+             if (referee.currentPhase != RacePhase::ActiveRacing) return;
+             // Every clock started with the first GO, so a report long before ours runs out is no report.
+             if (referee.TimeRemaining() > kClockSlackSeconds)
+                 return Log::Warning("[NetworkRaceDirector] ClientId={} reported its timer expired {:.0f}s early. Ignored.",
+                                     sender, referee.TimeRemaining());
              Log::Info("[NetworkRaceDirector] ClientId={} reported event timer expired. Concluding race.", sender);
-             if (referee.currentPhase == RacePhase::ActiveRacing) referee.FinishRace();
+             referee.FinishRace();
          }},
         {RaceMessages::kStartedRace, Sender::Client,
          [](Referee& referee, ClientId sender, ByteView) { referee.HandleClientRaceStarted(sender); }},

@@ -8,6 +8,7 @@
 #include "platform/net/sockets.h"
 #include "support/engine_test.h"
 #include "support/fuzz.h"
+#include "support/raw_link.h"
 
 namespace gravlin {
 namespace {
@@ -131,27 +132,6 @@ protected:
         return peer;
     }
 
-    std::pair<Transport*, LinkId> OpenRawLink() {
-        Transport& raw = Scene::CreateWith<UdpTransport>("Raw");
-        raw.port = port;
-        EXPECT_TRUE(raw.Connect());
-        std::optional<LinkEvent> opened;
-        EXPECT_TRUE(RunInRealTimeUntil([&] { return (opened = raw.Poll()).has_value(); }, 10));
-        return {&raw, opened.value().link};
-    }
-
-    /// True once each link has been closed by the server.
-    bool AwaitClosing(const std::vector<Transport*>& links) {
-        std::vector<bool> closed(links.size());
-        return RunInRealTimeUntil(
-            [&] {
-                for (size_t i = 0; i < links.size(); ++i)
-                    while (const auto event = links[i]->Poll()) closed[i] = closed[i] || event->kind == LinkEvent::Kind::Closed;
-                return std::ranges::all_of(closed, std::identity{});
-            },
-            10);
-    }
-
     NetSession& server = MakePeer("Server", 0);
     uint16_t port = 0;
 };
@@ -172,15 +152,14 @@ TEST_F(HostilePeerTest, GarbageImpostorsHalfOpenLinksAndJunkLeaveTheRaceOfOthers
     const Bytes hello = EncodeMessage(Hello{.templates = {"Kart"}});
     const Bytes impostor = EncodePacket({Call{{1}, 0, Encode(1000)}, Variable{{1}, 0, Encode(1000)},
                                          Spawn{{9}, {0}, "Kart"}, Welcome{}, LoadScene{"Elsewhere"}, Despawn{{1}}});
-    std::vector<Transport*> hostile;
+    std::vector<RawLink> hostile;
     for (int i = 0; i < 12; ++i) {
-        auto [raw, link] = OpenRawLink();
-        hostile.push_back(raw);
+        const RawLink& raw = hostile.emplace_back(*this, port);
         if (i % 3 == 0) continue;
-        raw->Send(link, hello, Delivery::Reliable);
-        raw->Send(link, i % 3 == 1 ? impostor : mutator.Next(), Delivery::Reliable);
-        for (int junk = 0; junk < 20; ++junk) raw->Send(link, mutator.Next(), Delivery::Latest);
-        raw->Send(link, Bytes(kMaxClientPacket + 1, 0), Delivery::Reliable);
+        raw.Send(hello);
+        raw.Send(i % 3 == 1 ? impostor : mutator.Next());
+        for (int junk = 0; junk < 20; ++junk) raw.Send(mutator.Next(), Delivery::Latest);
+        raw.Send(Bytes(kMaxClientPacket + 1, 0));
     }
     const FileDescriptor stray = Sockets::Open(SOCK_DGRAM);
     const sockaddr_in target = Sockets::Address("127.0.0.1", port);
@@ -194,7 +173,7 @@ TEST_F(HostilePeerTest, GarbageImpostorsHalfOpenLinksAndJunkLeaveTheRaceOfOthers
         driver.SendToServer("Lap", Encode(lap));
         if (lap % 5 == 0) RunFrames();
     }
-    ASSERT_TRUE(AwaitClosing(hostile));
+    ASSERT_TRUE(RunInRealTimeUntil([&] { return std::ranges::all_of(hostile, &RawLink::IsClosed); }, 10));
     ASSERT_TRUE(RunInRealTimeUntil([&] { return heard.size() == 50; }, 10));
     EXPECT_TRUE(driver.IsConnectedClient());
     EXPECT_EQ(server.ConnectedClients(), std::vector{driver.LocalClientId()});
