@@ -89,10 +89,9 @@ Routine HostMigrationCoordinator::HostDropRoutine() {
         co_return EndWithDnf(remaining > 1 ? "Host disconnected before race started."
                                            : "Host disconnected — not enough players to continue.");
     }
-    if (session->IsListening()) {
-        session->Shutdown();
-        co_await RealSeconds(kShutdownSettleSeconds);
-    }
+    if (session->IsListening()) session->Shutdown();
+    // Also when the link has gone already: the rest of this peer is still hearing of the drop, as a client.
+    co_await RealSeconds(kShutdownSettleSeconds);
     if (TryElectSelfAsNewHost()) {
         BecomeNewHost();
         isHandlingDrop = false;
