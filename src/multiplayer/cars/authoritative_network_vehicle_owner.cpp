@@ -1,5 +1,6 @@
 #include "multiplayer/cars/authoritative_network_vehicle.h"
 #include "multiplayer/cars/reconciliation.h"
+#include "platform/core/log.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/scene/time.h"
 #include "vehicles/driving/vehicle_controller.h"
@@ -48,6 +49,8 @@ void AuthoritativeNetworkVehicle::ReconcileLocalPrediction() {
         rb->SetAngularVelocity(motion.angularVelocity);
     }
     if (kind == Correction::Kind::Snap) {
+        Log::Info("[AuthoritativeNetworkVehicle] Own car jumped {:.1f} m to the server's state ({} controls unanswered).",
+                  Distance(local.pose.position, motion.pose.position), stepsAhead);
         Object().SkipInterpolation();
         ++hardSnapCount;
     }
