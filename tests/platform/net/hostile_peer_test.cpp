@@ -6,6 +6,7 @@
 #include "platform/net/replication/protocol.h"
 #include "platform/net/replication/udp_transport.h"
 #include "platform/net/sockets.h"
+#include "kart.h"
 #include "support/engine_test.h"
 #include "support/fuzz.h"
 #include "support/raw_link.h"
@@ -100,20 +101,6 @@ TEST(JsonFuzz, AnyTextReadsAsARecordOrFailsCleanly) {
     fmt::print("json: {} inputs, {} read, {} refused\n", inputs, accepted, inputs - accepted);
     EXPECT_GT(accepted, 0);
 }
-
-class Kart : public NetComponent {
-public:
-    Replicated<int> laps{*this};
-    ServerCall<int> AddLaps{*this, &Kart::HandleAddLaps};
-
-private:
-    void HandleAddLaps(int count) { laps.Set(laps.Get() + count); }
-};
-
-const ObjectTemplate kKart{"Kart", [](SceneObject& object) {
-                               object.Add<NetObject>();
-                               object.Add<Kart>();
-                           }};
 
 class HostilePeerTest : public EngineTest {
 protected:

@@ -22,6 +22,12 @@ std::vector<std::string> RaceParty::Arguments(const std::string& mode, const std
     return arguments;
 }
 
+void PlayAll(OnlineParty& party, const std::string& script, const std::string& mode,
+             const std::vector<std::string>& names, double limitSeconds) {
+    for (const std::string& name : names) party.Start(script, name, RaceParty::Arguments(mode, names));
+    party.AwaitEnd(limitSeconds);
+}
+
 void MeetAndLaunch(OnlinePlayer& player, const RaceParty& party) {
     player.SignInAndOpenLobby();
     if (!party.IsHost()) {

@@ -22,6 +22,10 @@ struct RaceParty {
     size_t seat;
 };
 
+/// Starts every player of the party on the same script, and waits for them all to end.
+void PlayAll(OnlineParty& party, const std::string& script, const std::string& mode,
+             const std::vector<std::string>& names, double limitSeconds);
+
 /// From the start of the game to the launched match: the host makes the room, the others join and ready up.
 void MeetAndLaunch(OnlinePlayer& player, const RaceParty& party);
 

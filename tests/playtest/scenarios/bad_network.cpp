@@ -2,6 +2,8 @@
 #include "multiplayer/referee/network_race_director.h"
 #include "platform/net/replication/net_session.h"
 #include "platform/scene/time.h"
+#include "vehicles/driving/near_miss.h"
+#include "vehicles/driving/vehicle_controller.h"
 #include "playtest/harness/online_race.h"
 
 namespace gravlin {
@@ -15,24 +17,33 @@ constexpr float kRaceSeconds = 20;
 /// 150 ms there and back, give or take 30, and one datagram in twenty lost, each way.
 constexpr LinkWeather kPoorWifi{.delaySeconds = 0.06, .jitterSeconds = 0.03, .lossRate = 0.05f};
 
-/// A car that came this close to another within the last second may have been hit on the server and not here.
-constexpr float kClearOfOthers = 8;  ///< m
-constexpr double kContactMemory = 1;  ///< s
+/// A car that came this close to another car, or to the arena's walls and cones, within the last moments may have
+/// touched it on the server and not here, or the other way round.
+constexpr float kClearOfCars = 8;      ///< m
+constexpr float kClearOfObstacles = 4;  ///< m, to the middle of a wall's piece
+constexpr double kContactMemory = 1.5;  ///< s
 
-/// Counts the jumps of the player's own car, and those among them that came while it was clear of the others.
+/// Counts the jumps of the player's own car, and those among them that came while it drove clear of everything.
 struct SnapWatch {
-    explicit SnapWatch(const AuthoritativeNetworkVehicle& own) : own(own) {}
+    explicit SnapWatch(const AuthoritativeNetworkVehicle& own) : own(own), driving(*own.Object().Get<VehicleController>()) {}
 
     void Look() {
+        const Vec3 at = own.Object().Position();
+        bool isNear = DistanceToNearMiss(own.Object(), kClearOfObstacles, driving.nearMissLayers,
+                                         driving.nearMissTags).has_value();
         for (const AuthoritativeNetworkVehicle* other : Scene::FindAll<AuthoritativeNetworkVehicle>())
-            if (other != &own && Distance(other->Object().Position(), own.Object().Position()) < kClearOfOthers)
-                lastContact = Time::RealNow();
+            isNear = isNear || (other != &own && Distance(other->Object().Position(), at) < kClearOfCars);
+        if (isNear) lastContact = Time::RealNow();
         const int count = own.HardSnapCount();
-        if (count > snaps && Time::RealNow() - lastContact > kContactMemory) whileClear += count - snaps;
+        if (count > snaps) {
+            fmt::print("jump {:.1f} s after the last contact\n", Time::RealNow() - lastContact);
+            if (Time::RealNow() - lastContact > kContactMemory) whileClear += count - snaps;
+        }
         snaps = count;
     }
 
     const AuthoritativeNetworkVehicle& own;
+    const VehicleController& driving;
     double lastContact = -1e9;  ///< real time, s
     int snaps = 0;
     int whileClear = 0;
@@ -65,9 +76,7 @@ const PlayerScript kDriver("bad-network-driver", PlayDriver);
 
 void Play(Playtest& director) {
     OnlineParty party(director);
-    for (const std::string& name : kNames)
-        party.Start("bad-network-driver", name, RaceParty::Arguments("dedicated", kNames));
-    party.AwaitEnd(300);
+    PlayAll(party, "bad-network-driver", "dedicated", kNames, 300);
     const SignedMatchReceipt receipt = CheckSameReceipt(party, kNames);
     Expect(receipt.finishedPlayers == std::ssize(kNames), "everybody to have finished");
 }

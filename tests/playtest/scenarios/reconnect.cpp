@@ -58,9 +58,7 @@ const PlayerScript kDriver("reconnect-driver", PlayDriver);
 
 void Play(Playtest& director) {
     OnlineParty party(director);
-    for (const std::string& name : kNames)
-        party.Start("reconnect-driver", name, RaceParty::Arguments("dedicated", kNames));
-    party.AwaitEnd(300);
+    PlayAll(party, "reconnect-driver", "dedicated", kNames, 300);
 
     const SignedMatchReceipt receipt = CheckSameReceipt(party, {"Tino", kBack});
     const auto resultOf = [&](const std::string& name) {
