@@ -1,5 +1,6 @@
 #include "content/content.h"
 #include "game_state/preference_keys.h"
+#include "game_state/quilmar_event_flyer.h"
 #include "game_state/scene_names.h"
 #include "multiplayer/lobby/lobby_room_member_row_ui.h"
 #include "multiplayer/lobby/multiplayer_lobby_controller.h"
@@ -153,12 +154,27 @@ TEST_F(LobbyTest, AJoinNeedsACodeAndAWrongOneIsShown) {
     EXPECT_TRUE(Hands::Sees("1 / 4 Players"));
 }
 
+TEST_F(LobbyTest, TheEventChosenBeforeTheRoomIsTheRoomsEvent) {
+    Be("p1", "Tino");
+    Open();
+    hands.Click("Button_Choose Event");
+    RunFor(0.5);
+    ASSERT_TRUE(Hands::Sees("EventFlyerSelectionPanel"));
+    hands.Press(Key::Return);
+    RunFor(0.5);
+    hands.Click("Button_Create Room");
+    EXPECT_EQ(rooms->calls, std::vector<std::string>{"create borrowdale_main_gate"});
+}
+
 TEST_F(LobbyTest, ALaunchHandsTheRoomsMatchToTheRaceOnce) {
     for (const bool byOwner : {true, false}) {
         SCOPED_TRACE(byOwner ? "the owner launches" : "a member's poll finds the launch");
         Restart();
         Launch();
         Preferences::SetText(keys::kActiveEventId, "another_event");
+        Preferences::SetFloat(keys::kActiveEventTimeLimit, 30);
+        Lobby().eventFlyers = {std::make_shared<QuilmarEventFlyer>(
+            QuilmarEventFlyer{.eventId = "e1", .eventName = "Night Spin", .eventTimeLimit = 75})};
         Be(byOwner ? "p1" : "p2", byOwner ? "Tino" : "Rudo");
         JoinWith("ABC123");
         for (int press = 0; press < 3; ++press) Lobby().SetReady();
@@ -174,6 +190,8 @@ TEST_F(LobbyTest, ALaunchHandsTheRoomsMatchToTheRaceOnce) {
         ASSERT_TRUE(MatchLauncherBridge::PendingMatchInfo().has_value());
         EXPECT_EQ(MatchLauncherBridge::PendingMatchInfo()->matchId, "m1");
         EXPECT_EQ(Preferences::GetText(keys::kActiveEventId), "e1");
+        EXPECT_EQ(Preferences::GetText(keys::kActiveEventName), "Night Spin");
+        EXPECT_EQ(Preferences::GetFloat(keys::kActiveEventTimeLimit), 75);
         EXPECT_EQ(log.Count("Match launched. MatchId=m1"), launchesBefore + 1);
         RunFrames(1);
         EXPECT_NE(Scenes::ActiveName(), kMainMenuScene);
@@ -209,6 +227,36 @@ TEST_F(LobbyTest, EscapeClosesTheLobbyAndTheMenuComesBack) {
     EXPECT_FALSE(Lobby().IsInRoom());
     EXPECT_TRUE(Hands::Sees("Button_Play"));
     EXPECT_FALSE(Hands::Sees("LobbyPanel"));
+}
+
+TEST_F(LobbyTest, AMemberWhoseRoomTheHostClosesIsLetOut) {
+    Be("p2", "Rudo");
+    JoinWith("ABC123");
+    rooms->room.status = TavrimoRoomStatus::Closed;
+    RunFor(1.6);
+    EXPECT_EQ(rooms->calls.back(), "leave");
+    EXPECT_FALSE(Lobby().IsInRoom());
+    EXPECT_TRUE(Hands::Sees("Button_Create Room"));
+    EXPECT_EQ(Status(), "The host closed the room. Create a new one or enter a join code.");
+}
+
+TEST_F(LobbyTest, TheKeysAndTheGamepadReachEveryStepOfTheParty) {
+    for (const InputDevice device : {InputDevice::Keyboard, InputDevice::Gamepad}) {
+        SCOPED_TRACE(device == InputDevice::Keyboard ? "keyboard" : "gamepad");
+        Restart();
+        Launch();
+        Be("p1", "Tino");
+        Open();
+        hands.Choose("Button_Create Room", device);
+        RunFor(0.5);
+        hands.Choose("Button_Select Vehicle", device);
+        RunFor(0.5);
+        ASSERT_TRUE(Hands::Sees("VehicleSelectPanel"));
+        device == InputDevice::Keyboard ? hands.Press(Key::Escape) : hands.Press(GamepadButton::East);
+        RunFor(0.5);
+        hands.Choose("Button_Ready", device);
+        EXPECT_EQ(rooms->calls, (std::vector<std::string>{"create midnight_spin_fest", "ready"}));
+    }
 }
 
 using MemberRowTest = EngineTest;

@@ -1,3 +1,4 @@
+#include "content/events/event_flyers.h"
 #include "content/screens/menu_screens.h"
 #include "frontend/menu/main_menu_manager.h"
 #include "multiplayer/lobby/lobby_room_member_row_ui.h"
@@ -23,7 +24,7 @@ void BuildMemberRow(SceneObject& object) {
     row.rowBackground = line.Fill(row.waitingColor);
     row.readyCheckmark = line.Swatch(theme::kGood).Size(6, kRowHeight - 18).Round();
     row.crownIcon = line.Text("★", 26).Ink(theme::kGold).OneLine(Overflow::Spill);
-    row.playerNameText = line.Heading("", 26).Rich().OneLine(Overflow::Shrink).Grow();
+    row.playerNameText = line.Heading("", 26).Rich().OneLine().Grow();
     row.vehicleText = line.Text("", 20).Muted().OneLine(Overflow::Spill);
     row.readyStatusText = line.Text("", 20).Bold().OneLine(Overflow::Spill).Width(128).Align(Anchor::Right);
 }
@@ -31,8 +32,12 @@ void BuildMemberRow(SceneObject& object) {
 void AddCreateAndJoin(Node window, Lobby& lobby) {
     const Node view = window.Column("CreateJoin").Gap(theme::kGap);
     view.Heading("Race your friends", 40);
-    view.Text("Make a room and share its code, or join a friend's room with theirs.").Muted().Pad({0, 0, 0, 10});
-    view.Button("Create Room").Primary().FocusFirst().OnClick(&lobby, &Lobby::CreateRoom);
+    view.Text("Pick an event and make a room, then share its code. Or join a friend's room with theirs.")
+        .Muted()
+        .Pad({0, 0, 0, 10});
+    const Node make = view.Row().Gap(12);
+    make.Button("Choose Event").Width(250).OnClick(&lobby, &Lobby::OnSelectEventClicked);
+    make.Button("Create Room").Primary().Grow().FocusFirst().OnClick(&lobby, &Lobby::CreateRoom);
     view.Rule();
     view.Caption("Have a code?").Pad({0, 8, 0, 0});
     const Node row = view.Row().Gap(12);
@@ -74,6 +79,7 @@ void AddLobbyPanel(Node screen, MainMenuManager& menu) {
     auto& lobby = Scene::Create("MultiplayerLobbyController").Add<Lobby>([&](Lobby& configured) {
         configured.mainMenuManager = menu;
         configured.memberRowPrefab = {"MemberRow", BuildMemberRow};
+        configured.eventFlyers = AllEventFlyers();
     });
     page.OnCancel(&lobby, &Lobby::CloseLobbyAndReturnToMainMenu);
     lobby.backToMainMenuButton = AddPageHeader(page, "Online", "Party lobby");

@@ -53,6 +53,8 @@ void AuthoritativeNetworkVehicle::ReconcileLocalPrediction() {
                   Distance(local.pose.position, motion.pose.position), stepsAhead);
         Object().SkipInterpolation();
         ++hardSnapCount;
+        Log::Warning("[AuthoritativeNetworkVehicle] Snapped {:.1f} m to the server's car at tick {} ({} inputs ahead).",
+                     Distance(local.pose.position, motion.pose.position), server.ServerTick, stepsAhead);
     }
 }
 

@@ -103,16 +103,16 @@ TavrimoMultiplayerRoomClient* MultiplayerLobbyController::EnsureClient() {
     if (!shared) {
         const std::string playerId = LocalPlayerId();
         const std::string displayName = LocalDisplayName();
+        const auto* auth = TavrimoAuthManager::Instance();
         try {
-            shared = std::make_shared<TavrimoMultiplayerRoomClient>(playerId, displayName, nullptr);
+            auto platform = std::make_shared<TavrimoRaceRoomApiClient>(playerId, auth ? auth->AccessToken() : "");
+            shared = std::make_shared<TavrimoMultiplayerRoomClient>(playerId, displayName, std::move(platform));
         } catch (const std::invalid_argument& error) {
             // A signed-in player always has an id; a platform that sends an empty one leaves the lobby unusable.
             SetStatus(std::string("Error: ") + error.what());
             return nullptr;
         }
         Network::HostElectionManager::SetLocalPlayerId(playerId);
-        const auto* auth = TavrimoAuthManager::Instance();
-        shared->SetTransport(std::make_shared<TavrimoRaceRoomApiClient>(playerId, auth ? auth->AccessToken() : ""));
         Log::Info("[MultiplayerLobbyController] Initialized client for player '{}' ({}).", playerId,
                   shared->DisplayName());
     }
@@ -149,7 +149,9 @@ void MultiplayerLobbyController::OpenLobby() {
     TavrimoMultiplayerRoomClient* client = EnsureClient();
     if (!client || !client->IsJoined()) {
         ShowRoomView(false);
-        return SetStatus("Ready. Create a new room or enter a join code.");
+        // Without a client the status line keeps saying why.
+        if (client) SetStatus("Ready. Create a new room or enter a join code.");
+        return;
     }
     // Back from a race: the finished match is forgotten and everybody readies up again for the next one.
     client->ClearMatchAndResetToLobby();
@@ -265,7 +267,10 @@ void MultiplayerLobbyController::HandleMatchLaunched(const TavrimoLaunchResult& 
     StopPolling();
     MatchLauncherBridge::PendingMatchInfo() = launch.match;
     if (launch.room) {
-        if (!launch.room->eventId.empty()) {
+        // Every member races the room's event, with its own name and clock, whichever event they chose last.
+        if (const QuilmarEventFlyer* flyer = FindEvent(launch.room->eventId)) {
+            ActiveEvent::Store(*flyer);
+        } else if (!launch.room->eventId.empty()) {
             Preferences::SetText(keys::kActiveEventId, launch.room->eventId);
             Preferences::Save();
         }
@@ -325,7 +330,9 @@ void MultiplayerLobbyController::ApplySelectedEvent(const std::string& eventId, 
     Preferences::SetText(keys::kActiveEventId, eventId);
     if (!eventName.empty()) Preferences::SetText(keys::kActiveEventName, eventName);
     Preferences::Save();
-    ShowEvent(eventId);
+    // A room keeps the event that it was made with, and that is the event the party will race.
+    const SharedRoomSnapshot& room = SharedRoomClient()->CurrentRoom();
+    ShowEvent(room && !room->eventId.empty() ? room->eventId : eventId);
     if (auto* bridge = TavrimoGameBridge::Instance()) bridge->SetSelectedEvent(eventId);
     Log::Info("[MultiplayerLobbyController] Host selected event: {} ({})", eventId, eventName);
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <memory>
+#include <vector>
 
 #include "frontend/party_lobby.h"
 #include "game_state/scene_names.h"
@@ -53,6 +55,9 @@ public:
     Ref<Button> backToMainMenuButton;
     Ref<Button> exitLobbyStatusButton;
 
+    /// The events that a room may hold. A room's event is raced as its flyer has it, whatever a member chose last.
+    std::vector<std::shared_ptr<const QuilmarEventFlyer>> eventFlyers;
+
     std::string raceSceneName = kArenaScene;
     std::string launchModeOverride = "auto";  ///< when there is no dropdown
 
@@ -92,11 +97,13 @@ private:
     Routine PollRoutine();
 
     void HandleSnapshotChanged(const SharedRoomSnapshot& room);
+    void LeaveClosedRoom();
     void HandleEventReceived(const TavrimoRaceRoomEvent& entry);
     void HandleMatchLaunched(const TavrimoLaunchResult& launch);
     void SyncHostElection(const TavrimoRaceRoomSnapshot& room) const;
     bool IsMatchLive(const TavrimoRaceRoomSnapshot& room) const;
     void RebuildMemberRows(const TavrimoRaceRoomSnapshot& room);
+    const QuilmarEventFlyer* FindEvent(const std::string& eventId) const;
     void ShowEvent(const std::string& eventId);
     void ApplySelectedEvent(const std::string& eventId, const std::string& eventName);
 

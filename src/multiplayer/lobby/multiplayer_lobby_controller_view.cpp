@@ -2,6 +2,7 @@
 
 #include "frontend/widgets.h"
 #include "game_state/preference_keys.h"
+#include "game_state/quilmar_event_flyer.h"
 #include "multiplayer/lobby/lobby_room_member_row_ui.h"
 #include "multiplayer/lobby/multiplayer_lobby_controller.h"
 #include "multiplayer/session/host_election_manager.h"
@@ -16,6 +17,8 @@ using namespace Network;
 
 void MultiplayerLobbyController::HandleSnapshotChanged(const SharedRoomSnapshot& room) {
     if (!room) return SetStatus("No room data.");
+    const auto& client = SharedRoomClient();
+    if (room->status == TavrimoRoomStatus::Closed && client && room == client->CurrentRoom()) return LeaveClosedRoom();
     SetText(roomCodeText, "Code: " + room->joinCode);
     SetText(memberCountText, fmt::format("{} / {} Players", room->members.size(), maxPlayers));
     if (!room->eventId.empty()) ShowEvent(room->eventId);
@@ -35,6 +38,15 @@ void MultiplayerLobbyController::HandleSnapshotChanged(const SharedRoomSnapshot&
     RefreshHostControls();
 }
 
+// The owner closed the room under this member, who is not to be left in it with buttons that all fail.
+void MultiplayerLobbyController::LeaveClosedRoom() {
+    StopPolling();
+    TryRun([] { SharedRoomClient()->LeaveRoom(); });
+    ShowRoomView(false);
+    RefreshHostControls();
+    SetStatus("The host closed the room. Create a new one or enter a join code.");
+}
+
 bool MultiplayerLobbyController::IsMatchLive(const TavrimoRaceRoomSnapshot& room) const {
     if (_isLaunchingMatch) return true;
     if (!room.matchInfo || room.matchInfo->matchId.empty()) return false;
@@ -42,8 +54,14 @@ bool MultiplayerLobbyController::IsMatchLive(const TavrimoRaceRoomSnapshot& room
     return !client || room.matchInfo->matchId != client->LastCompletedMatchId();
 }
 
+const QuilmarEventFlyer* MultiplayerLobbyController::FindEvent(const std::string& eventId) const {
+    const auto flyer = std::ranges::find(eventFlyers, eventId, [](const auto& known) { return known->eventId; });
+    return flyer == eventFlyers.end() ? nullptr : flyer->get();
+}
+
 void MultiplayerLobbyController::ShowEvent(const std::string& eventId) {
-    const std::string name = Preferences::GetText(keys::kActiveEventName, eventId);
+    const QuilmarEventFlyer* flyer = FindEvent(eventId);
+    const std::string name = flyer ? flyer->eventName : Preferences::GetText(keys::kActiveEventName, eventId);
     SetText(eventInfoText, "Event: " + (name.empty() ? eventId : name));
 }
 
