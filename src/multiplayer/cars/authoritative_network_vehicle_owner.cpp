@@ -49,8 +49,6 @@ void AuthoritativeNetworkVehicle::ReconcileLocalPrediction() {
         rb->SetAngularVelocity(motion.angularVelocity);
     }
     if (kind == Correction::Kind::Snap) {
-        Log::Info("[AuthoritativeNetworkVehicle] Own car jumped {:.1f} m to the server's state ({} controls unanswered).",
-                  Distance(local.pose.position, motion.pose.position), stepsAhead);
         Object().SkipInterpolation();
         ++hardSnapCount;
         Log::Warning("[AuthoritativeNetworkVehicle] Snapped {:.1f} m to the server's car at tick {} ({} inputs ahead).",
