@@ -23,8 +23,10 @@ TEST_F(BadNetworkTest, ReliableMessagesArriveOnceAndInOrderThroughDelayLossAndDu
     ASSERT_TRUE(server.StartServer());
     UdpRelay relay(server.GetTransport()->port, {.delaySeconds = 1, .lossRate = 0.25f, .duplicateRate = 0.25f});
     NetSession& client = MakePeer("Client", relay.Port());
+    // A handshake takes several round trips of two seconds, each of them a quarter likely to be lost.
+    client.Object().Get<UdpTransport>()->limits.connectSeconds = 40;
     ASSERT_TRUE(client.StartClient());
-    ASSERT_TRUE(RunInRealTimeUntil([&] { return client.IsConnectedClient(); }, 30));
+    ASSERT_TRUE(RunInRealTimeUntil([&] { return client.IsConnectedClient(); }, 45));
 
     constexpr int kCount = 300;
     std::vector<int> toClient, toServer;
@@ -49,7 +51,7 @@ TEST_F(BadNetworkTest, ReliableMessagesArriveOnceAndInOrderThroughDelayLossAndDu
     EXPECT_EQ(toServer, expected);
     EXPECT_GT(relay.Counts().dropped, 10u);
     EXPECT_GT(relay.Counts().duplicated, 10u);
-    EXPECT_TRUE(client.IsConnectedClient());
+    EXPECT_TRUE(client.IsConnectedClient()) << client.DisconnectReason() << (client.WasLinkLost() ? " (lost)" : "");
 }
 
 }  // namespace

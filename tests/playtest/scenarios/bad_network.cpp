@@ -31,8 +31,13 @@ struct SnapWatch {
         const Vec3 at = own.Object().Position();
         bool isNear = DistanceToNearMiss(own.Object(), kClearOfObstacles, driving.nearMissLayers,
                                          driving.nearMissTags).has_value();
-        for (const AuthoritativeNetworkVehicle* other : Scene::FindAll<AuthoritativeNetworkVehicle>())
-            isNear = isNear || (other != &own && Distance(other->Object().Position(), at) < kClearOfCars);
+        // Here, and as the server last told of both cars: the two can differ by a car's length and more.
+        const Vec3 atServer = own.serverSnapshot.Get().Position;
+        for (const AuthoritativeNetworkVehicle* other : Scene::FindAll<AuthoritativeNetworkVehicle>()) {
+            if (other == &own) continue;
+            isNear = isNear || Distance(other->Object().Position(), at) < kClearOfCars ||
+                     Distance(other->serverSnapshot.Get().Position, atServer) < kClearOfCars;
+        }
         if (isNear) lastContact = Time::RealNow();
         const int count = own.HardSnapCount();
         if (count > snaps) {
