@@ -1,6 +1,7 @@
 #include "multiplayer/cars/network_vehicle_replica.h"
 
 #include "platform/core/log.h"
+#include "platform/net/replication/net_session.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/scene/time.h"
 #include "vehicles/driving/vehicle_controller.h"
@@ -81,7 +82,9 @@ void NetworkVehicleReplica::HandleNetworkStateChanged() {
 }
 
 void NetworkVehicleReplica::OnPhysicsStep() {
-    if (IsCopy()) UpdateRemoteVehiclePhysics();
+    // A copy whose owner has gone follows nothing: the server's copy is then the grace period's to stop.
+    const bool hasOwner = !IsServer() || Session()->IsConnected(OwnerClientId());
+    if (IsCopy() && hasOwner) UpdateRemoteVehiclePhysics();
 }
 
 void NetworkVehicleReplica::UpdateRemoteVehiclePhysics() {

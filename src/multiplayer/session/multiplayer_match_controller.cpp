@@ -167,6 +167,8 @@ Routine MultiplayerMatchController::RejoinRoutine() {
     const double giveUpAt = Time::RealNow() + kRejoinWindowSeconds;
     ShowFailure("Connection lost — reconnecting...");
     while (Time::RealNow() < giveUpAt && !session->IsConnectedClient()) {
+        // A server that answers and says no means it.
+        if (!session->IsListening() && !session->WasLinkLost()) break;
         if (!session->IsListening()) {
             Log::Info("[MultiplayerMatchController] Knocking again as ClientId={}...", session->LocalClientId());
             session->Reconnect();
@@ -175,8 +177,10 @@ Routine MultiplayerMatchController::RejoinRoutine() {
     }
     isRejoining = false;
     if (session->IsConnectedClient()) co_return;
+    const bool wasRefused = !session->IsListening() && !session->WasLinkLost();
     session->Shutdown();
-    ShowFailure("Disconnected: The connection to the server was lost.");
+    const std::string& reason = session->DisconnectReason();
+    ShowFailure("Disconnected: " + (wasRefused && !reason.empty() ? reason : "The connection to the server was lost."));
 }
 
 }  // namespace gravlin::TavrimoIntegration::Network
