@@ -48,6 +48,8 @@ void DriveOff(OnlinePlayer& player, const RaceParty& party) {
 
 void PostReceipt(OnlinePlayer& player) {
     player.board.Post(ReceiptNote(player.name), player.AwaitResults());
+    player.Pause(1);
+    player.Shot(player.name + "-results");
 }
 
 TavrimoIntegration::Network::SignedMatchReceipt CheckSameReceipt(const OnlineParty& party,

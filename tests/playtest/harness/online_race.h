@@ -32,7 +32,7 @@ void MeetAndLaunch(OnlinePlayer& player, const RaceParty& party);
 /// Holds the throttle and, a little later, a drift: how every player of these scenarios drives.
 void DriveOff(OnlinePlayer& player, const RaceParty& party);
 
-/// Once the results show: puts the player's receipt on the board.
+/// Once the results show: puts the player's receipt on the board, and pictures the results.
 void PostReceipt(OnlinePlayer& player);
 
 /// Every one of `holders` posted the same receipt, and it verifies outside the game.

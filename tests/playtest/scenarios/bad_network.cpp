@@ -73,8 +73,6 @@ void PlayDriver(OnlinePlayer& player) {
     fmt::print("{}: {} hard snaps of the own car, {} of them clear of the others\n", player.name, watch.snaps,
                watch.whileClear);
     Expect(watch.whileClear == 0, "no jump of the player's own car while it drives clear of the others");
-    player.Pause(1);
-    if (party.IsHost()) player.Shot("results");
 }
 
 const PlayerScript kDriver("bad-network-driver", PlayDriver);

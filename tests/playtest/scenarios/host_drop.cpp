@@ -31,8 +31,6 @@ void PlayDriver(OnlinePlayer& player) {
     player.Shot(fmt::format("{}-{}", player.name, session.IsHost() ? "new-host" : "migrated"));
     player.board.Post((session.IsHost() ? "host-" : "guest-") + player.name);
     PostReceipt(player);
-    player.Pause(1);
-    player.Shot(player.name + "-results");
 }
 
 const PlayerScript kDriver("host-drop-driver", PlayDriver);

@@ -50,8 +50,6 @@ void PlayDriver(OnlinePlayer& player) {
     if (party.IsPlaying(kGone)) return StayAway(player);
     if (party.IsPlaying(kBack)) ComeBack(player);
     PostReceipt(player);
-    player.Pause(1);
-    player.Shot(player.name + "-results");
 }
 
 const PlayerScript kDriver("reconnect-driver", PlayDriver);
