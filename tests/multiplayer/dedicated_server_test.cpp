@@ -1,9 +1,11 @@
 #include "content/content.h"
+#include "gameplay/cinematics/camera_director.h"
 #include "multiplayer/referee/network_race_director.h"
 #include "multiplayer/server/dedicated_server_bootstrap.h"
 #include "multiplayer/server/server_entry_point.h"
 #include "platform/net/replication/udp_transport.h"
 #include "platform/net/sockets.h"
+#include "platform/os/paths.h"
 #include "platform/scene/scene.h"
 #include "support/engine_test.h"
 
@@ -50,6 +52,9 @@ TEST_F(DedicatedServerTest, ServesItsEventAndHandsItsCredentialToTheSubmitter) {
     EXPECT_EQ(Scene::Find<MatchResultSubmitter>()->serverToken, "hush");
     EXPECT_FALSE(log.Has("hush"));
     EXPECT_TRUE(log.Lines(Log::Level::Error).empty());
+    // Nobody watches a server: it has no cinematic director and records no clips.
+    EXPECT_FALSE(CameraDirector::Instance());
+    EXPECT_FALSE(std::filesystem::exists(Paths::Videos()));
 }
 
 TEST_F(DedicatedServerTest, APortThatCannotBeHadEndsTheProcessWithAFailure) {

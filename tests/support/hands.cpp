@@ -146,8 +146,8 @@ Vec2 Hands::Locate(std::string_view widget, Vec2 fraction) {
     const Vec2 pixel = rect.ScreenBounds().At(fraction);
     const SceneObject* front = Ui::Pick(pixel);
     const bool covered = front && !front->IsWithin(rect.Object()) && !rect.Object().IsWithin(*front);
-    if (covered || !rect.placed.clip.Contains(pixel))
-        throw std::runtime_error(fmt::format("widget '{}' is covered or off the screen", widget));
+    if (covered) throw std::runtime_error(fmt::format("widget '{}' is covered by '{}'", widget, front->name));
+    if (!rect.placed.clip.Contains(pixel)) throw std::runtime_error(fmt::format("widget '{}' is off the screen", widget));
     return pixel;
 }
 

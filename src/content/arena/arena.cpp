@@ -32,7 +32,9 @@ void BuildArena() {
 
     arena::AddLighting(root);
     arena::AddAdBoards(root);
-    if (!inTown) arena::AddLandscape(root);
+    if (inTown) return;
+    arena::AddLandscape(root);
+    arena::AddStands(root);
 }
 
 }  // namespace gravlin

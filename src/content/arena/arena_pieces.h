@@ -14,5 +14,7 @@ void AddLighting(SceneObject& arena);
 void AddLandscape(SceneObject& arena);
 /// The boards round the pitch that carry the platform's adverts, and the manager that deals them out.
 void AddAdBoards(SceneObject& arena);
+/// The grandstands with their crowd, and the judges' tower.
+void AddStands(SceneObject& arena);
 
 }  // namespace gravlin::arena

@@ -1,12 +1,17 @@
+#include "content/arena/event_dressing.h"
+
 #include "content/arena/arena_pieces.h"
-#include "content/arena/arena_plan.h"
-#include "content/kit/kit.h"
 
 namespace gravlin::arena {
 
 void AddEventDressing(SceneObject& arena) {
-    const auto tarmac = [](MeshBuilder& mesh) { mesh.Floor(2.0f * kGroundsHalfSize); };
-    kit::Place(arena, "Tarmac", "Arena/Tarmac", tarmac, kit::materials::Tarmac());
+    arena.AddChild("EventGround").Add<ArenaGroundVariantSwapper>([](ArenaGroundVariantSwapper& swapper) {
+        swapper.variants = GroundVariants();
+        swapper.defaultVariantPrefab = PlainGround();
+    });
+    arena.AddChild("EventObstacles").Add<ArenaObstacleManager>([](ArenaObstacleManager& obstacles) {
+        obstacles.layoutPresets = ObstacleLayouts();
+    });
 }
 
 }  // namespace gravlin::arena

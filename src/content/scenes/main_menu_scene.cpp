@@ -44,6 +44,7 @@ void BuildMainMenuScene() {
     AddShowroomPanel(screen, menu, showroom);
     AddCustomizationPanel(screen, showroom);
     AddAccountPanel(screen, menu);
+    AddLobbyPanel(screen, menu);
     AddUnlockPopup(menu);
     AddSettingsAndMusicPill();
 }

@@ -13,6 +13,8 @@ void AddShowroomPanel(theme::Node screen, MainMenuManager& menu, VehicleSelectio
 void AddCustomizationPanel(theme::Node screen, VehicleSelectionManager& showroom);
 /// Hidden until the main menu's account button shows it.
 void AddAccountPanel(theme::Node screen, MainMenuManager& menu);
+/// The party lobby, with its controller.
+void AddLobbyPanel(theme::Node screen, MainMenuManager& menu);
 /// On a canvas of its own, so that it lies in front of whatever the menu opens with.
 void AddUnlockPopup(MainMenuManager& menu);
 

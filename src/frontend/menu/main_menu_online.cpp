@@ -74,6 +74,7 @@ void MainMenuManager::OpenVehicleSelectForLobby(PartyLobby& caller) {
 
 void MainMenuManager::HandBackToLobby() {
     ShowOnly(nullptr);
+    PlayCameraState(mainMenuCameraState);
     std::exchange(lobbyCallerContext, nullptr)->ReturnToLobby();
 }
 

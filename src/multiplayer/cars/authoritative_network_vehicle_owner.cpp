@@ -1,5 +1,6 @@
 #include "multiplayer/cars/authoritative_network_vehicle.h"
 #include "multiplayer/cars/reconciliation.h"
+#include "platform/core/log.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/scene/time.h"
 #include "vehicles/driving/vehicle_controller.h"
@@ -50,6 +51,8 @@ void AuthoritativeNetworkVehicle::ReconcileLocalPrediction() {
     if (kind == Correction::Kind::Snap) {
         Object().SkipInterpolation();
         ++hardSnapCount;
+        Log::Warning("[AuthoritativeNetworkVehicle] Snapped {:.1f} m to the server's car at tick {} ({} inputs ahead).",
+                     Distance(local.pose.position, motion.pose.position), server.ServerTick, stepsAhead);
     }
 }
 

@@ -1,5 +1,10 @@
+#include <sys/wait.h>
+
+#include <csignal>
+
 #include "game_state/preference_keys.h"
 #include "gameplay/narration/story_narrator.h"
+#include "gameplay/posed_car.h"
 #include "gameplay/run/run_end_screen_ui.h"
 #include "gameplay/run/time_attack_manager.h"
 #include "gameplay/scoring/drift_score_manager.h"
@@ -13,13 +18,6 @@
 
 namespace gravlin {
 namespace {
-
-/// A car that never drives, so that the test can say what it is doing.
-VehicleController& PosedCar() {
-    SceneObject& object = Scene::Create("car");
-    object.SetActive(false);
-    return object.Add<VehicleController>();
-}
 
 Label& NewLabel() {
     return Scene::CreateWith<Label>("label");
@@ -134,6 +132,31 @@ TEST_F(TimedRunTest, ARunWhoseSceneIsLeftHasNoResult) {
     Reload();
     RunFor(100);
     EXPECT_TRUE(results.empty());
+}
+
+TEST_F(TimedRunTest, AGameKilledInMidRunKeepsEveryLifetimePoint) {
+    int ends[2];
+    ASSERT_EQ(pipe(ends), 0);
+    const pid_t child = fork();
+    if (child == 0) {
+        Drift(*one);
+        run->StartRun();
+        for (;;) {
+            RunFrames();
+            const double total = DriftScoreStorage::TotalScore();
+            if (write(ends[1], &total, sizeof total) < 0) _exit(1);
+        }
+    }
+    close(ends[1]);
+    double reported = 0;
+    for (int frame = 0; read(ends[0], &reported, sizeof reported) > 0; ++frame)
+        if (frame == 100) kill(child, SIGKILL);
+    close(ends[0]);
+    waitpid(child, nullptr, 0);
+
+    Restart();
+    EXPECT_GT(reported, 100 * 0.02 * 60);
+    EXPECT_GE(DriftScoreStorage::TotalScore(), reported);
 }
 
 TEST_F(TimedRunTest, AWorseRunLeavesTheEventsBests) {

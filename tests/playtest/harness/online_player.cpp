@@ -89,6 +89,11 @@ void OnlinePlayer::SignInAndOpenLobby() {
     Pause(kSettleSeconds);
 }
 
+void OnlinePlayer::AwaitLobbyAfterRace(std::string_view widget) {
+    AwaitSeeing(widget);
+    if (Hands::Sees("UnlockPopup")) hands.Click("Button_Nice!");
+}
+
 void OnlinePlayer::CreateRoom() {
     hands.Click("Button_Create Room");
     AwaitSeeing("Button_Start Match");

@@ -45,6 +45,8 @@ public:
     void LetGo();
     /// The signed receipt, once the results show.
     std::string AwaitResults();
+    /// Back from a race, the menu may first announce what the race unlocked; a player reads it and closes it.
+    void AwaitLobbyAfterRace(std::string_view widget);
 
     const std::string name;
     const NoteBoard board;

@@ -63,11 +63,13 @@ void Race(OnlinePlayer& player, const Evening& evening, int race) {
     player.hands.Hold(Key::W);
     player.Pause(2.5);
     player.HoldDrift(true);
-    player.Pause(1.5);
-    if (evening.seat + 1 == evening.names.size()) player.Shot(fmt::format("race-{}", race));
     player.Pause(3);
     CheckField(evening);
     Expect(Hands::Sees("DRIFT STANDINGS") && Hands::Sees("[YOU]"), "live standings");
+    // A picture holds its taker's game up for longer than any frame of play, while the server drives on, so the field
+    // is checked before it.
+    if (evening.seat + 1 == evening.names.size()) player.Shot(fmt::format("race-{}", race));
+    player.Pause(1.5);
 
     player.board.Post(ReceiptNote(player.name, race), player.AwaitResults());
     player.LetGo();
@@ -83,6 +85,7 @@ void PlayMember(OnlinePlayer& player) {
     Preferences::SetInt(keys::kSelectedVehicleIndex, entrant.vehicle);
     Preferences::SetInt(keys::SelectedVehicleSkin(VehicleProfileRegistry::GetProfile(entrant.vehicle)->name),
                         entrant.paint);
+    if (evening.seat == 1) player.Shot("lobby-join");
     evening.IsHost() ? player.CreateRoom() : player.JoinRoom();
 
     for (int race = 1; race <= kRaces; ++race) {
@@ -108,7 +111,7 @@ void PlayMember(OnlinePlayer& player) {
             if (race == kRaces) player.AwaitNote("left");
             player.hands.Click("RETURN PARTY TO LOBBY");
         }
-        player.AwaitSeeing(evening.IsHost() ? "Button_Start Match" : "Button_Leave Room");
+        player.AwaitLobbyAfterRace(evening.IsHost() ? "Button_Start Match" : "Button_Leave Room");
         Expect(!NetSession::Current()->IsListening(), "the session to be down in the lobby");
     }
 }

@@ -3,12 +3,35 @@
 #include "content/town/town.h"
 #include "game_state/preference_keys.h"
 #include "game_state/scene_names.h"
+#include "platform/render/camera.h"
 #include "platform/scene/scene.h"
 #include "platform/storage/preferences.h"
+#include "platform/ui/canvas.h"
 #include "vehicles/driving/vehicle_controller.h"
 #include "vehicles/spawning/vehicle_spawn_manager.h"
+#include "vehicles/traffic/car_ai_controller.h"
 
 namespace gravlin {
+
+void ShootFromTheAir(Playtest& game, const char* name, Vec3 from, Vec3 at) {
+    std::vector<Ref<Canvas>> screens;
+    for (Canvas* screen : Scene::FindAll<Canvas>())
+        if (screen->IsEnabled()) screens.push_back(screen);
+    for (Canvas* screen : screens) screen->SetEnabled(false);
+    Camera& camera = Scene::Create("Aerial", from, Facing(at - from)).Add<Camera>();
+    camera.depth = 100;
+    camera.nearClip = 5;
+    game.RunFor(0.5);
+    game.Shot(name);
+    camera.Object().Destroy();
+    for (Canvas* screen : screens)
+        if (screen) screen->SetEnabled(true);
+}
+
+void ClearTraffic() {
+    if (SceneObject* traffic = Scene::FindNamed("Traffic")) traffic->Destroy();
+    for (CarAIController* car : Scene::FindAll<CarAIController>()) car->Object().Destroy();
+}
 
 TownTour::TownTour(Playtest& game, const char* eventId) : game(game) {
     Preferences::SetText(keys::kActiveEventId, eventId);
@@ -36,6 +59,13 @@ void TownTour::Route(const std::vector<std::string>& junctions) {
             way.push_back(street->InLane(lastJunction, distance).position);
         lastJunction = junction;
     }
+}
+
+void TownTour::Rejoin() {
+    const Vec3 at = Car().Object().Position();
+    const auto nearest =
+        std::ranges::min_element(way.begin() + next, way.end(), {}, [&](Vec3 point) { return Distance(point, at); });
+    next = std::min<size_t>(nearest - way.begin() + 1, way.size());
 }
 
 bool TownTour::Steer() {

@@ -9,6 +9,12 @@ namespace gravlin {
 
 class VehicleController;
 
+/// Takes a picture from a camera at `from` that looks at `at`, without the screens in front of it.
+void ShootFromTheAir(Playtest& game, const char* name, Vec3 from, Vec3 at);
+
+/// Takes the road traffic off the streets, for a drive that must have them to itself.
+void ClearTraffic();
+
 /// Starts a street event with time to spare, and drives the player's car along the township's lanes by gamepad.
 class TownTour {
 public:
@@ -20,6 +26,8 @@ public:
 
     /// Adds the streets through these junctions to the way ahead, which begins at the grid's crossroads.
     void Route(const std::vector<std::string>& junctions);
+    /// Goes on from the point of the way nearest to the car, after the car has been moved.
+    void Rejoin();
     /// Sets the stick for the next frame; false at the end of the way.
     bool Steer();
 

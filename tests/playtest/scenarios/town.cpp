@@ -1,11 +1,9 @@
 #include "content/town/town.h"
 
 #include "game_state/scene_names.h"
-#include "platform/render/camera.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/scenes.h"
 #include "platform/scene/time.h"
-#include "platform/ui/canvas.h"
 #include "playtest/harness/town_tour.h"
 #include "vehicles/driving/vehicle_controller.h"
 #include "world/waypoints/car_ai_waypoint_bridge.h"
@@ -38,23 +36,10 @@ void Drive(Playtest& game, TownTour& tour, std::vector<Sight> sights) {
     Expect(sights.empty(), "every sight to be passed");
 }
 
-void ShootFromTheAir(Playtest& game, const char* name, Vec3 from, Vec3 at) {
-    std::vector<Ref<Canvas>> screens;
-    for (Canvas* screen : Scene::FindAll<Canvas>())
-        if (screen->IsEnabled()) screens.push_back(screen);
-    for (Canvas* screen : screens) screen->SetEnabled(false);
-    Camera& camera = Scene::Create("Aerial", from, Facing(at - from)).Add<Camera>();
-    camera.depth = 100;
-    camera.nearClip = 5;
-    game.RunFor(0.5);
-    game.Shot(name);
-    camera.Object().Destroy();
-    for (Canvas* screen : screens)
-        if (screen) screen->SetEnabled(true);
-}
-
 void Play(Playtest& game) {
     TownTour tour(game);
+    // The streets themselves are on trial here: nothing may stand in the way.
+    ClearTraffic();
     game.Shot("grid");
     ShootFromTheAir(game, "aerial-market", {112, 42, -62}, {185, 0, 20});
     ShootFromTheAir(game, "aerial-town", {330, 170, -270}, {70, 0, 0});
@@ -88,6 +73,7 @@ void Play(Playtest& game) {
 
     game.Restart();
     TownTour byNight(game, "tavrimo_ecosystem_gp");
+    ClearTraffic();
     byNight.Route({"market", "church"});
     Drive(game, byNight, {{"night-shops", {150, 0, -25}}, {"night-homes", {260, 0, 60}}});
 }

@@ -1,0 +1,159 @@
+#include "content/races/race_events.h"
+#include "content/kit/kit.h"
+#include "content/races/courses.h"
+#include "game_state/theme/theme.h"
+#include "gameplay/race/checkpoint.h"
+#include "gameplay/race/pre_race_cinematic_camera.h"
+#include "gameplay/race/pre_race_setup_script.h"
+#include "gameplay/race/race_event.h"
+#include "platform/physics/collider.h"
+#include "platform/render/camera.h"
+
+namespace gravlin::races {
+namespace {
+
+constexpr int kGridSlots = 5;        ///< the player and four rivals
+constexpr float kRowGap = 7;         ///< m
+constexpr float kSlotSide = 2.4f;    ///< m either side of the centre line
+constexpr float kGateHeight = 4.6f;  ///< m to the banner
+constexpr float kAreaLength = 26;    ///< m of street round the grid that counts as the race's area
+constexpr int kCameraDepth = 20;     ///< in front of the chase camera
+
+std::shared_ptr<Material> GridPaint() {
+    auto paint = std::make_shared<Material>(*kit::materials::Matte());
+    paint->name = "GridPaint";
+    paint->decalLayer = 3;
+    return paint;
+}
+
+void Chequers(MeshBuilder& mesh, float width, float depth, float square) {
+    const int across = static_cast<int>(width / square), deep = static_cast<int>(depth / square);
+    for (int i = 0; i < across; ++i)
+        for (int j = 0; j < deep; ++j)
+            mesh.Paint((i + j) % 2 == 0 ? kWhite : palette::kCharcoal)
+                .At({(i + 0.5f) * square - width / 2, 0, (j + 0.5f) * square - depth / 2})
+                .Floor({square, square});
+}
+
+void GateModel(MeshBuilder& mesh, float width, bool finish) {
+    mesh.BothSides([&] {
+        mesh.Paint(palette::kCharcoal).At({width / 2 + 0.4f, 0, 0}).Cylinder(0.16f, kGateHeight + 0.6f, 10);
+    });
+    if (finish) {
+        mesh.At({0, kGateHeight, 0}).Group([&] {
+            for (int i = 0; i < static_cast<int>(width / 0.6f); ++i)
+                for (int row = 0; row < 2; ++row)
+                    mesh.Paint((i + row) % 2 == 0 ? kWhite : palette::kCharcoal)
+                        .At({(i + 0.5f) * 0.6f - width / 2, row * 0.6f, 0})
+                        .Box({0.6f, 0.6f, 0.12f});
+        });
+    } else {
+        mesh.Paint(theme::kAccent).At({0, kGateHeight + 0.3f, 0}).Box({width + 0.8f, 0.9f, 0.14f}, 0.03f);
+        mesh.Paint(theme::kGold).At({0, kGateHeight + 0.3f, 0}).Box({width * 0.5f, 0.3f, 0.16f});
+    }
+}
+
+void AddGate(SceneObject& event, const Leg& leg, const GateSpot& spot, int id, bool finish, RaceEvent& race) {
+    const float width = leg.street->width;
+    SceneObject& gate = event.AddChild(fmt::format("{}_{}", finish ? "Finish" : "Checkpoint", id));
+    gate.SetPose(leg.At(spot.distance));
+    BoxCollider& box = gate.Add<BoxCollider>();
+    box.isTrigger = true;
+    box.size = {width + 2, 5, 3};
+    box.center = {0, 2.5f, 0};
+    kit::Show(gate, fmt::format("race_gate_{:.0f}_{}", width, finish),
+              [&](MeshBuilder& m) { GateModel(m, width, finish); });
+    Checkpoint& checkpoint = gate.Add<Checkpoint>([&](Checkpoint& c) {
+        c.checkpointID = id;
+        c.parentRaceEvent = race;
+    });
+    if (finish) gate.Add<FinishLine>().parentRaceEvent = race;
+    race.checkpoints.push_back(checkpoint);
+}
+
+/// Slot boxes for the grid and a chequered line across the street at its front: the area that E starts.
+void PaintGrid(SceneObject& event, const Leg& leg, const Course& course, RaceEvent& race) {
+    MeshBuilder paint;
+    for (int slot = 0; slot < kGridSlots; ++slot) {
+        const float along = course.gridFront - kRowGap * (slot / 2);
+        const float side = slot % 2 == 0 ? -kSlotSide : kSlotSide;
+        SceneObject& place = event.AddChild(fmt::format("GridSlot_{}", slot + 1));
+        place.SetPose(leg.At(along, side));
+        race.startingPoints.push_back(place);
+        const Mat4 frame = event.WorldMatrix();
+        const Vec3 at = TransformPoint(glm::inverse(frame), place.Position()) + Vec3{0, 0.03f, 0};
+        paint.Paint(kWhite).At(at + Vec3{0, 0, 2.6f}).Floor({2.4f, 0.18f});
+        paint.At(at + Vec3{-1.2f, 0, 1.3f}).Floor({0.18f, 2.6f});
+        paint.At(at + Vec3{1.2f, 0, 1.3f}).Floor({0.18f, 2.6f});
+    }
+    const Vec3 line = TransformPoint(glm::inverse(event.WorldMatrix()), leg.At(course.gridFront + 4).position);
+    paint.At(line + Vec3{0, 0.03f, 0}).Group([&] { Chequers(paint, leg.street->width - 1, 1.2f, 0.6f); });
+    if (!paint.IsEmpty())
+        kit::Show(
+            event.AddChild("GridPaint"), "", [&](MeshBuilder& m) { m = std::move(paint); }, GridPaint());
+}
+
+void AddFlyThrough(SceneObject& event, const Leg& leg, const Course& course, RaceEvent& race) {
+    const Vec3 grid = leg.At(course.gridFront - kRowGap).position;
+    const Vec3 ahead = leg.At(course.gridFront + 40).position;
+    const Vec3 right = leg.At(0, 1).position - leg.At(0).position;
+    const std::vector<std::pair<Vec3, Vec3>> shots = {
+        {ahead + Vec3{0, 9, 0}, grid},
+        {grid + right * 9.0f + Vec3{0, 2.5f, 0}, grid},
+        {leg.At(course.gridFront - 3 * kRowGap).position + Vec3{0, 4, 0}, ahead},
+    };
+    SceneObject& camera = event.AddChild("PreRaceCamera");
+    camera.SetPose({shots.front().first, Facing(shots.front().second - shots.front().first)});
+    camera.Add<Camera>().depth = kCameraDepth;
+    auto& flyer = camera.Add<PreRaceCinematicCamera>();
+    flyer.movementSpeed = 7;
+    for (size_t i = 0; i < shots.size(); ++i) {
+        SceneObject& point = event.AddChild(fmt::format("CameraWaypoint_{}", i + 1));
+        point.SetPose({shots[i].first, Facing(shots[i].second - shots[i].first)});
+        flyer.cameraWaypoints.push_back(point);
+    }
+    race.cinematicCamera = flyer;
+}
+
+SceneObject& AddPanel(const Course& course) {
+    const theme::Node screen = theme::Screen("RaceInfo_" + course.name, 6);
+    const theme::Node panel = screen.Panel("Panel").Width(430).Pin(Anchor::Right, {-28, 0});
+    panel.Caption(course.config.raceType == RaceConfig::RaceType::Circuit ? "CIRCUIT RACE" : "SPRINT RACE")
+        .Ink(theme::kAccent);
+    panel.Heading(course.name);
+    panel.Text(course.blurb).Muted();
+    const int laps = course.config.numberOfLaps;
+    panel.Text(fmt::format("{} · {:.0f} m · 4 rivals", laps == 1 ? "1 lap" : fmt::format("{} laps", laps),
+                           course.config.raceDistance * 1000));
+    panel.Row().Pad(14, 6).Fill(theme::kAccent).Round(4).Text("Press E to race · Q to quit", 24).Bold();
+    screen.Object().SetActive(false);
+    return screen.Object();
+}
+
+}  // namespace
+
+void AddRaceEvent(SceneObject& parent, const town::StreetPlan& plan, const Course& course) {
+    const std::vector<Leg> legs = LegsOf(plan, course);
+    const Leg& first = legs.front();
+    SceneObject& event = parent.AddChild(course.name);
+    event.SetPose(first.At(course.gridFront - kRowGap));
+    BoxCollider& area = event.Add<BoxCollider>();
+    area.isTrigger = true;
+    area.size = {first.street->width + 4, 4, kAreaLength};
+    area.center = {0, 2, 0};
+
+    RaceEvent& race = event.Add<RaceEvent>([&](RaceEvent& race) {
+        race.eventName = course.name;
+        race.raceConfig = course.config;
+        race.preRaceSetupScript = event.Add<PreRaceSetupScript>();
+    });
+    for (size_t i = 0; i < course.gates.size(); ++i) {
+        const GateSpot& spot = course.gates[i];
+        AddGate(event, legs[spot.leg], spot, static_cast<int>(i), i + 1 == course.gates.size(), race);
+    }
+    PaintGrid(event, first, course, race);
+    AddFlyThrough(event, first, course, race);
+    race.raceInfoUI = AddPanel(course);
+}
+
+}  // namespace gravlin::races

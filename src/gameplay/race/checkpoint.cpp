@@ -1,0 +1,52 @@
+#include "gameplay/race/checkpoint.h"
+
+#include "gameplay/race/race_event.h"
+#include "gameplay/race/race_manager.h"
+#include "gameplay/race/racing_ai_controller.h"
+#include "platform/core/log.h"
+#include "platform/physics/collider.h"
+
+namespace gravlin {
+// At creation, not at start: the event switches its checkpoints off before they would start.
+void Checkpoint::OnCreate() {
+    if (!parentRaceEvent) parentRaceEvent = Object().GetAbove<RaceEvent>();
+}
+
+bool Checkpoint::VerifyCehckpointOrder() const {
+    const RaceManager* manager = RaceManager::Instance();
+    const int last = parentRaceEvent ? static_cast<int>(parentRaceEvent->checkpoints.size()) - 1 : -1;
+    return checkpointID == last || (manager && checkpointID == manager->currentCheckpoint + 1);
+}
+
+void Checkpoint::OnTriggerEnter(Collider& other) {
+    if (!isActive) return;
+    if (auto* racer = other.Object().Get<RacingAIController>()) racer->OnCheckpointPassed(checkpointID);
+    Log::Info("Checkpoint Triggered: {}", checkpointID);
+    if (other.Object().Tag() != "Player") return;
+    Log::Info("Player reached checkpoint {}", checkpointID);
+    RaceManager* manager = RaceManager::Instance();
+    if (!manager) return;
+    Log::Info("RaceManager instance found");
+    if (!manager->isRaceActive) return;
+    Log::Info("Race is active, called from Checkpoint Trigger : {}", checkpointID);
+    if (!VerifyCehckpointOrder())
+        return Log::Warning("Checkpoint {} is out of order! Current: {}", checkpointID, manager->currentCheckpoint);
+    if (manager->ReachCheckpoint(*this)) Log::Info("Checkpoint {} reached!", checkpointID);
+}
+
+void FinishLine::OnCreate() {
+    if (!parentRaceEvent) parentRaceEvent = Object().GetAbove<RaceEvent>();
+}
+
+void FinishLine::OnTriggerEnter(Collider& other) {
+    if (!isActive) return;
+    Log::Info("ACTIVE FINISH : Player crossed finish line for lap {}", lapNumber);
+    if (other.Object().Tag() != "Player") return;
+    Log::Info("Player crossed finish line for lap {}", lapNumber);
+    RaceManager* manager = RaceManager::Instance();
+    if (!manager || !manager->isRaceActive) return;
+    manager->CompleteLap();
+    Log::Info("Lap {} completed!", lapNumber);
+}
+
+}  // namespace gravlin

@@ -1,0 +1,120 @@
+#include "gameplay/race/race_event.h"
+
+#include "gameplay/race/checkpoint.h"
+#include "gameplay/race/pre_race_cinematic_camera.h"
+#include "gameplay/race/pre_race_setup_script.h"
+#include "gameplay/race/race_manager.h"
+#include "platform/physics/collider.h"
+#include "platform/scene/scene.h"
+#include "platform/scene/time.h"
+#include "vehicles/ai/car_ai.h"
+#include "vehicles/driving/vehicle_controller.h"
+
+namespace gravlin {
+namespace {
+
+std::vector<Ref<SceneObject>> RacersTagged(std::string_view tag, bool driversToo) {
+    std::vector<Ref<SceneObject>> racers;
+    for (SceneObject* object : Scene::FindAllTagged(tag))
+        if (object->Get<VehicleController>() || (driversToo && object->Get<CarAI>())) racers.push_back(object);
+    return racers;
+}
+
+}  // namespace
+
+void RaceEvent::OnStart() {
+    if (RaceManager* manager = RaceManager::Instance()) manager->RegisterRaceEvent(*this);
+    SetCheckpointsActive(false);
+}
+
+bool RaceEvent::IsValid() const {
+    return !eventName.empty() && raceConfig && !checkpoints.empty();
+}
+
+// The drivers race the navigation-mesh car, not the player's driving model, and take their grid slots all the same.
+void RaceEvent::RegisterRacers() {
+    players = RacersTagged("Player", false);
+    aiDrivers = RacersTagged("AI", true);
+}
+
+void RaceEvent::StartThisRace() {
+    RegisterRacers();
+    if (preRaceSetupScript) {
+        preRaceSetupScript->raceEvent = this;
+        preRaceSetupScript->preRaceSetup = false;
+        preRaceSetupScript->startingPoints = startingPoints;
+        preRaceSetupScript->players = players;
+        preRaceSetupScript->aiDrivers = aiDrivers;
+    }
+    SetPlayersActive(preRaceSetupScript && preRaceSetupScript->preRaceSetup);
+    if (preRaceSetupScript) preRaceSetupScript->SetupRace();
+    raceStarting = true;
+    if (cinematicCamera) cinematicCamera->isCinematicActive = true;
+}
+
+void RaceEvent::OnFrame() {
+    PreRaceCinematic();
+    if (!raceStarting || cinematicPlayed) return;
+    cinematicTimer += Time::Delta();
+    if (cinematicTimer < HoldTime()) return;
+    cinematicPlayed = true;
+    StartRace();
+    ResetCinematicValues();
+    SetPlayersActive(true);
+}
+
+void RaceEvent::PreRaceCinematic() {
+    const RaceManager* manager = RaceManager::Instance();
+    if (cinematicPlayed || (manager && manager->isRaceActive) || !raceStarting) return;
+    SetPlayersActive(false);
+    if (!cinematicCamera) return;
+    cinematicCamera->isCinematicActive = true;
+    cinematicCamera->Object().SetActive(true);
+    cinematicCamera->MoveCameraAlongWaypoints();
+}
+
+void RaceEvent::StartRace() {
+    if (RaceManager* manager = RaceManager::Instance()) manager->StartRaceEvent(this);
+    SetCheckpointsActive(true);
+    raceStarting = false;
+    if (cinematicCamera) cinematicCamera->isCinematicActive = false;
+}
+
+void RaceEvent::SetCheckpointsActive(bool active) {
+    for (Checkpoint* gate : checkpoints) {
+        if (!gate) continue;
+        gate->Object().SetActive(active);
+        gate->isActive = active;
+        if (auto* finish = gate->Object().Get<FinishLine>()) finish->isActive = active;
+    }
+}
+
+void RaceEvent::ActivatePlayerInput() {
+    SetPlayersActive(true);
+}
+
+void RaceEvent::DeactivatePlayerInput() {
+    SetPlayersActive(false);
+}
+
+void RaceEvent::ResetCinematicValues() {
+    cinematicPlayed = false;
+    cinematicTimer = 0;
+}
+
+void RaceEvent::SetPlayersActive(bool active) {
+    for (SceneObject* player : players)
+        if (auto* car = player ? player->Get<VehicleController>() : nullptr) car->isActive = active;
+}
+
+void RaceEvent::OnTriggerEnter(Collider& other) {
+    if (other.Object().Tag() != "Player") return;
+    if (RaceManager* manager = RaceManager::Instance()) manager->OnPlayerEnteredRaceArea(*this);
+    if (raceInfoUI) raceInfoUI->SetActive(true);
+}
+
+void RaceEvent::OnTriggerExit(Collider& other) {
+    if (other.Object().Tag() == "Player" && raceInfoUI) raceInfoUI->SetActive(false);
+}
+
+}  // namespace gravlin

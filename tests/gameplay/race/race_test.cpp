@@ -1,0 +1,158 @@
+#include "gameplay/race/checkpoint.h"
+#include "gameplay/race/pre_race_cinematic_camera.h"
+#include "gameplay/race/pre_race_setup_script.h"
+#include "gameplay/race/race_display.h"
+#include "gameplay/race/race_event.h"
+#include "gameplay/race/race_manager.h"
+#include "gameplay/race/racing_ai_controller.h"
+#include "platform/scene/scene.h"
+#include "platform/scene/time.h"
+#include "support/engine_test.h"
+#include "vehicles/ai/car_ai.h"
+
+namespace gravlin {
+namespace {
+
+class RaceTest : public EngineTest {
+protected:
+    void SetUp() override {
+        manager = Scene::CreateWith<RaceManager>("RaceManager");
+        manager->OnLapCompleted.Subscribe(this, [this](int lap) { laps.push_back(lap); });
+        manager->OnRaceTimeUpdated.Subscribe(this, [this] { ++clockTicks; });
+    }
+
+    /// An event of `checkpoints` gates, the last with the finish line.
+    RaceEvent& Event(int checkpoints, int laps) {
+        SceneObject& root = Scene::Create("Event");
+        RaceEvent& race = root.Add<RaceEvent>([&](RaceEvent& r) {
+            r.eventName = "Test Circuit";
+            r.raceConfig = RaceConfig::CreateCircuit("Test Circuit", laps, 1, 0);
+        });
+        for (int id = 0; id < checkpoints; ++id) {
+            SceneObject& gate = root.AddChild(fmt::format("Gate{}", id));
+            race.checkpoints.push_back(gate.Add<Checkpoint>([&](Checkpoint& c) { c.checkpointID = id; }));
+            if (id == checkpoints - 1) gate.Add<FinishLine>();
+        }
+        RunFrames();
+        return race;
+    }
+
+    /// As the checkpoint's trigger does it for the player.
+    bool Cross(RaceEvent& race, int id) {
+        Checkpoint& gate = *race.checkpoints[id];
+        return gate.VerifyCehckpointOrder() && manager->ReachCheckpoint(gate);
+    }
+
+    Ref<RaceManager> manager;
+    std::vector<int> laps;
+    int clockTicks = 0;
+};
+
+TEST_F(RaceTest, ACircuitEndsAtItsLastFinishAndCountsEachLapsCheckpointsAgain) {
+    RaceEvent& race = Event(5, 3);
+    ASSERT_TRUE(manager->StartRaceEvent(&race));
+    EXPECT_TRUE(race.checkpoints[2]->Object().IsActive());
+    EXPECT_FALSE(Cross(race, 3)) << "out of order right after the start";
+    for (int lap = 0; lap < 3; ++lap) {
+        for (int id = 1; id < 5; ++id) EXPECT_TRUE(Cross(race, id)) << "lap " << lap << ", checkpoint " << id;
+        manager->CompleteLap();
+    }
+    EXPECT_EQ(laps, (std::vector<int>{1, 2, 3}));
+    EXPECT_TRUE(log.Has("Lap 3/3 completed!"));
+    EXPECT_FALSE(manager->isRaceActive);
+    EXPECT_TRUE(log.Has("Race ended: Test Circuit. Completed: True."));
+    EXPECT_FALSE(race.checkpoints[2]->Object().IsActive());
+}
+
+TEST_F(RaceTest, TheLastCheckpointCountsAtAnyTimeAndQuittingEndsTheRace) {
+    RaceEvent& race = Event(5, 1);
+    manager->StartRaceEvent(&race);
+    EXPECT_TRUE(Cross(race, 4));
+    EXPECT_FALSE(manager->StartRaceEvent(&race));
+    EXPECT_TRUE(log.Has("Race already in progress!"));
+    RunFrames(3);
+    manager->EndRace(false);
+    EXPECT_TRUE(log.Has("Completed: False"));
+    const int ticks = clockTicks;
+    RunFrames(3);
+    EXPECT_EQ(clockTicks, ticks) << "no clock outside a race";
+    EXPECT_GE(ticks, 3);
+}
+
+TEST_F(RaceTest, ARaceEndsWithItsScene) {
+    RaceEvent& race = Event(3, 1);
+    manager->StartRaceEvent(&race);
+    race.Object().Destroy();
+    RunFrames(2);
+    EXPECT_FALSE(manager->isRaceActive);
+    EXPECT_TRUE(manager->StartRaceEvent(&Event(3, 1)));
+}
+
+TEST_F(RaceTest, AnEventWithoutCheckpointsStartsNoRace) {
+    RaceEvent& race = Event(0, 1);
+    EXPECT_FALSE(manager->StartRaceEvent(&race));
+    EXPECT_TRUE(log.Has("Invalid race event!"));
+    EXPECT_FALSE(manager->isRaceActive);
+}
+
+TEST_F(RaceTest, TheGridPlacesPlayersFirstAndLeavesTheRestWhereTheyAre) {
+    auto& grid = Scene::CreateWith<PreRaceSetupScript>("grid");
+    for (int slot = 0; slot < 3; ++slot)
+        grid.startingPoints.push_back(Scene::Create("slot", {slot * 10.0f, 0, 0}, Yaw(90)));
+    for (int i = 0; i < 2; ++i) grid.players.push_back(Scene::Create("player", {0, 0, 50}));
+    for (int i = 0; i < 2; ++i) grid.aiDrivers.push_back(Scene::Create("driver", {0, 0, 80}));
+    grid.SetupRace();
+    EXPECT_EQ(grid.players[0]->Position(), Vec3(0, 0, 0));
+    EXPECT_EQ(grid.players[1]->Position(), Vec3(10, 0, 0));
+    EXPECT_EQ(grid.aiDrivers[0]->Position(), Vec3(20, 0, 0));
+    EXPECT_EQ(grid.aiDrivers[1]->Position(), Vec3(0, 0, 80));
+    EXPECT_LT(AngleBetween(grid.aiDrivers[0]->Rotation(), Yaw(90)), 0.01f);
+    EXPECT_TRUE(grid.preRaceSetup);
+}
+
+TEST_F(RaceTest, TheFlyThroughLoopsRoundItsWaypoints) {
+    auto& camera = Scene::CreateWith<PreRaceCinematicCamera>("camera");
+    camera.movementSpeed = 100;
+    for (const float x : {0.5f, 1.0f, 1.5f}) camera.cameraWaypoints.push_back(Scene::Create("point", {x, 0, 0}));
+    RunFrames();
+    std::vector<int> visited;
+    for (int frame = 0; frame < 4; ++frame) {
+        visited.push_back(camera.currentWaypointIndex);
+        camera.MoveCameraAlongWaypoints();
+        RunFrames();
+    }
+    EXPECT_EQ(visited, (std::vector<int>{0, 1, 2, 0}));
+
+    const Pose step = PreRaceCinematicCamera::StepToward({{}, {}}, {{10, 0, 0}, Yaw(90)}, 2, 45);
+    EXPECT_EQ(step.position, Vec3(2, 0, 0));
+    EXPECT_NEAR(AngleBetween(step.rotation, {}), 45, 0.1f);
+}
+
+TEST_F(RaceTest, ARivalEasesUpToItsRacePaceAndGoesOnFromEachCheckpointItCrosses) {
+    RaceEvent& race = Event(4, 2);
+    SceneObject& car = Scene::Create("rival");
+    car.Add<CarAI>().MaxRPM = 100;
+    auto& rival = car.Add<RacingAIController>();
+    EXPECT_FLOAT_EQ(car.Get<CarAI>()->MaxRPM, 130);
+    EXPECT_FLOAT_EQ(RacingAIController::PacingFactor(false, 0), 1.4f);
+    EXPECT_FLOAT_EQ(RacingAIController::PacingFactor(true, 0), 1.1f);
+    EXPECT_FLOAT_EQ(RacingAIController::PacingFactor(false, 5), 1.0f);
+
+    manager->StartRaceEvent(&race);
+    RunFor(5);
+    EXPECT_NEAR(car.Get<CarAI>()->MaxRPM, 140, 0.5f);
+    EXPECT_EQ(rival.currentCheckpoint.Get(), &race.checkpoints[0]->Object());
+    rival.OnCheckpointPassed(2);
+    EXPECT_EQ(rival.nextCheckpointIndex, 0) << "a gate out of its turn does not count";
+    for (const int id : {0, 1, 2, 3}) rival.OnCheckpointPassed(id);
+    EXPECT_EQ(rival.nextCheckpointIndex, 1) << "past the finish a lap begins again after the start";
+}
+
+TEST(RaceDisplayTest, TimesReadInMinutesSecondsAndHundredths) {
+    EXPECT_EQ(RaceDisplay::FormatRaceTime(62.35f), "1:02.35");
+    EXPECT_EQ(RaceDisplay::FormatRaceTime(0), "0:00.00");
+    EXPECT_EQ(RaceDisplay::FormatRaceTime(-3), "0:00.00");
+}
+
+}  // namespace
+}  // namespace gravlin
