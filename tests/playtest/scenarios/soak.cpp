@@ -9,8 +9,10 @@
 #include "content/school/school_plan.h"
 #include "driving_school/lessons/driving_school_lesson_manager.h"
 #include "game_state/preference_keys.h"
+#include "game_state/quilmar_event_flyer.h"
 #include "game_state/scene_names.h"
 #include "platform/core/event.h"
+#include "platform/scene/resources.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/scenes.h"
 #include "platform/storage/preferences.h"
@@ -23,18 +25,28 @@ constexpr int kLaps = 50;
 constexpr int kWarmUpLaps = 1;
 constexpr float kRunSeconds = 8;  ///< each timed run is cut short: how long it lasts adds nothing to what it leaks
 
-/// How far the game may drift from where it stood after the warm-up. Objects and subscriptions come back to the same
-/// count in the same menu, so any growth is a leak. The resident set moves by a few pages with the allocator's
-/// bookkeeping; 16 MiB is under a tenth of what one extra copy of the town would hold, and a leak of a few hundred
-/// bytes a frame would pass it within the fifty laps.
+/// How far the game may drift from where it stood after the warm-up lap. Objects and subscriptions come back to the
+/// same count in the same menu, so any growth is a leak. Memory settles over the first ten laps or so, as the
+/// database's page cache and the allocator's free lists fill: less than 1 MiB of resident set and 0.25 MiB of heap
+/// in fifty laps. The limits are four times that, so a heap that keeps some 20 KiB a lap more fails.
 constexpr size_t kObjectTolerance = 0;
 constexpr int kSubscriptionTolerance = 0;
-constexpr double kResidentToleranceMiB = 16;
+constexpr double kResidentToleranceMiB = 4;
+constexpr double kHeapToleranceMiB = 1;
+
+/// The address sanitizer keeps freed memory in quarantine and brings its own allocator, so there only the counts
+/// are watched.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kWatchesMemory = false;
+#else
+constexpr bool kWatchesMemory = true;
+#endif
 
 struct Footprint {
     size_t objects = 0;
     int subscriptions = 0;
     double residentMiB = 0;
+    double heapMiB = 0;  ///< what the allocator has handed out, to tell a leak from a scattered heap
 };
 
 /// Measured in the settled main menu, with the allocator's free pages handed back first.
@@ -43,9 +55,11 @@ Footprint Measure(Playtest& game) {
     malloc_trim(0);
     double totalPages = 0, residentPages = 0;
     std::ifstream("/proc/self/statm") >> totalPages >> residentPages;
+    const struct mallinfo2 heap = mallinfo2();
     return {.objects = Scene::ObjectCount(),
             .subscriptions = EventBase::SubscriptionCount(),
-            .residentMiB = residentPages * double(sysconf(_SC_PAGESIZE)) / (1 << 20)};
+            .residentMiB = residentPages * double(sysconf(_SC_PAGESIZE)) / (1 << 20),
+            .heapMiB = double(heap.uordblks + heap.hblkhd) / (1 << 20)};
 }
 
 /// Seeded, so that a failing lap plays the same way again.
@@ -118,7 +132,9 @@ void TimedRunInTheArena(Playtest& game, RandomHands& hands, int lap) {
 
 /// The town's event is further down the flyers than a new player has unlocked, so it is chosen as the flyer would.
 void StreetEventInTheTown(Playtest& game, RandomHands& hands, int lap) {
-    Preferences::SetText(keys::kActiveEventId, "shumba_street_gp");
+    const auto flyer = Resources::Load<QuilmarEventFlyer>("Events/shumba_street_gp");
+    Expect(bool(flyer), "the street event's flyer");
+    ActiveEvent::Store(*flyer);
     Preferences::SetFloat(keys::kActiveEventTimeLimit, kRunSeconds);
     Scenes::Load(kArenaScene);
     game.AwaitScene(kArenaScene);
@@ -156,8 +172,8 @@ void LessonInTheSchool(Playtest& game, RandomHands& hands, int lap) {
 }
 
 std::string Describe(const Footprint& footprint) {
-    return fmt::format("{} objects, {} subscriptions, {:.1f} MiB resident", footprint.objects,
-                       footprint.subscriptions, footprint.residentMiB);
+    return fmt::format("{} objects, {} subscriptions, {:.1f} MiB resident, {:.1f} MiB in the heap", footprint.objects,
+                       footprint.subscriptions, footprint.residentMiB, footprint.heapMiB);
 }
 
 /// Round the menu, a timed run, a street event and a lesson, again and again; nothing may pile up.
@@ -176,6 +192,9 @@ void Play(Playtest& game) {
         hands.Browse();
         LessonInTheSchool(game, hands, lap);
 
+        // The capture keeps every line for the checks above, which would otherwise be the one thing that grows.
+        Expect(!game.log.Has("Unhandled error"), fmt::format("no unhandled error in lap {}", lap));
+        game.log.Clear();
         const Footprint now = Measure(game);
         fmt::print("lap {:2}: {}\n", lap, Describe(now));
         std::fflush(stdout);
@@ -184,7 +203,9 @@ void Play(Playtest& game) {
         const std::string where = fmt::format(" after lap {}: {} against {}", lap, Describe(now), Describe(level));
         Expect(now.objects <= level.objects + kObjectTolerance, "no more scene objects" + where);
         Expect(now.subscriptions <= level.subscriptions + kSubscriptionTolerance, "no more subscriptions" + where);
+        if (!kWatchesMemory) continue;
         Expect(now.residentMiB <= level.residentMiB + kResidentToleranceMiB, "a level resident set" + where);
+        Expect(now.heapMiB <= level.heapMiB + kHeapToleranceMiB, "a level heap" + where);
     }
     const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     fmt::print("{} laps in {:.0f} s\n", kLaps, seconds);
