@@ -1,6 +1,7 @@
 #include "driving_school/instructor/driving_school_instructor.h"
 #include "driving_school/lessons/driving_school_lesson_manager.h"
 #include "driving_school/volumes/stop_box.h"
+#include "driving_school/volumes/trigger_volume.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/scene/scene.h"
@@ -99,6 +100,36 @@ TEST_F(LessonTest, TheThirdStopUnderThrottleFailsButBrakingIsNoStall) {
         }
     }
     EXPECT_EQ(manager->LastInstantFailReason(), "StallOverLimit");
+}
+
+using LessonZoneTest = EngineTest;
+
+TEST_F(LessonZoneTest, OneZoneServesEveryCriterionThatNamesItEvenWhenOnlyTheCarsDistanceTellsOfIt) {
+    Ref<TriggerVolume> zone;
+    Ref<DrivingSchoolLessonManager> manager;
+    Scene::Assemble([&] {
+        zone = Scene::Create("bay", {0, 0, 10}).Add<TriggerVolume>();
+        SceneObject& car = Scene::Create("car", {0, 0, 7});
+        car.SetActive(false);  // no contact: only the poll can find it
+        manager = Scene::CreateWith<DrivingSchoolLessonManager>("manager");
+        manager->playerVehicle = car.Add<VehicleController>();
+        manager->respawnVehicleOnStart = false;
+        manager->lessonSet.lessons = {
+            {.criteria = {{.criterionId = "in_bay", .passZone = zone}, {.criterionId = "square", .passZone = zone}},
+             .timeLimitSeconds = 60}};
+    });
+    std::vector<float> clock;
+    manager->OnTimeTick.Subscribe(this, [&](float left) { clock.push_back(left); });
+    manager->StartLesson();
+    RunFor(4.05);
+
+    EXPECT_EQ(manager->State(), LessonState::Passed);
+    EXPECT_EQ(log.Count("Criterion PASSED"), 2);
+    EXPECT_EQ(log.Count("Shared zone 'bay' marked 2 criterion(s)"), 1);
+    EXPECT_TRUE(zone->consumed);
+    // The clock runs from the start of the briefing.
+    ASSERT_EQ(clock.size(), 1u);
+    EXPECT_NEAR(clock[0], 56, 0.1);
 }
 
 }  // namespace
