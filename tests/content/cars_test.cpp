@@ -8,7 +8,10 @@
 #include "platform/render/mesh_renderer.h"
 #include "platform/storage/files.h"
 #include "support/engine_test.h"
+#include "platform/audio/audio_source.h"
+#include "vehicles/audio/engine_audio.h"
 #include "vehicles/audio/vehicle_audio_controller.h"
+#include "vehicles/audio/vehicle_audio_profile.h"
 #include "vehicles/profiles/vehicle_customizer.h"
 #include "vehicles/profiles/vehicle_profile_registry.h"
 
@@ -22,14 +25,24 @@ TEST_F(CarsTest, EveryCarIsCompleteAndItsBodyFitsItsChassis) {
     const VehicleProfileList profiles = AllCarProfiles();
     ASSERT_EQ(profiles.size(), VehicleProfileRegistry::CanonicalProfileNames.size());
     for (int index = 0; const auto& profile : profiles) {
-        const Chassis chassis = CarRecordAt(index)->chassis;
+        const std::shared_ptr<const CarRecord> record = CarRecordAt(index);
+        const Chassis chassis = record->chassis;
         SCOPED_TRACE(profile->name);
         EXPECT_EQ(profile->name, VehicleProfileRegistry::CanonicalProfileNames[index++]);
         EXPECT_GE(profile->availableSkins.size(), 6u);
-        EXPECT_TRUE(profile->audioProfile);
+        ASSERT_TRUE(profile->audioProfile);
         const SceneObject& drivable = Scene::Instantiate(profile->gameplayPrefab);
         EXPECT_FALSE(drivable.IsActive());
-        EXPECT_EQ(drivable.Get<VehicleAudioController>()->audioProfile, profile->audioProfile);
+        // Each car sounds through one engine, and the plain one plays its family's driving loop.
+        const auto* blended = drivable.Get<VehicleAudioController>();
+        const auto* plain = drivable.GetBelow<EngineAudio>(Inactive::Include);
+        EXPECT_NE(blended == nullptr, plain == nullptr);
+        EXPECT_EQ(plain != nullptr, record->plainEngine);
+        if (blended) {
+            EXPECT_EQ(blended->audioProfile, profile->audioProfile);
+        } else if (plain) {
+            EXPECT_EQ(plain->Object().Get<AudioSource>()->clip, profile->audioProfile->drivingLoop);
+        }
 
         SceneObject& display = Scene::Instantiate(profile->displayPrefab);
         Bounds body;

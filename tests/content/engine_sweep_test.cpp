@@ -1,5 +1,6 @@
 #include <set>
 
+#include "content/cars/car_record.h"
 #include "content/cars/cars.h"
 #include "content/content.h"
 #include "platform/audio/audio.h"
@@ -57,9 +58,10 @@ TEST_F(EngineSweepTest, EveryEngineRisesWithSpeedWithoutClippingOrClicks) {
     RegisterContent();
     Audio::Current().SetOutput(AudioOutput::Loopback);
     Scene::CreateWith<AudioListener>("Ears");
-    std::set<std::shared_ptr<VehicleAudioProfile>> heard;
-    for (const auto& profile : AllCarProfiles()) {
-        if (!heard.insert(profile->audioProfile).second) continue;
+    // Each family once through each kind of engine.
+    std::set<std::pair<std::shared_ptr<VehicleAudioProfile>, bool>> heard;
+    for (int index = 0; const auto& profile : AllCarProfiles()) {
+        if (!heard.emplace(profile->audioProfile, CarRecordAt(index++)->plainEngine).second) continue;
         SCOPED_TRACE(profile->displayName);
         SceneObject& object = Scene::Instantiate(profile->gameplayPrefab);
         VehicleController& car = *object.Get<VehicleController>();

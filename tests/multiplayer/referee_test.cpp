@@ -40,16 +40,23 @@ TEST_F(RefereeTest, RunsARaceByItselfFromWaitingToWaiting) {
 
 TEST_F(RefereeTest, AGoStartsTheRaceAndSetsItsClockBackOnlyEarlyOn) {
     Serve();
-    NetSession& client = Join();
-    Say(client, kTimerExpired);
+    NetSession& first = Join({.eventTimeLimit = 40});
+    Say(first, kTimerExpired);
     EXPECT_EQ(Referee().CurrentPhase(), RacePhase::WaitingForPlayers);
-    for (const auto& [wait, clockAfterGo] : {std::pair{0, 0}, {10, 0}, {30, 30}}) {
+    NetSession* const drivers[] = {&first, &Join(), &Join()};
+    for (const auto& [wait, clockAfterGo, driver] : {std::tuple{0, 0, 0}, {10, 0, 1}, {30, 30, 2}}) {
         RunFor(wait);
-        Say(client, kStartedRace);
+        Say(*drivers[driver], kStartedRace);
         EXPECT_EQ(Referee().CurrentPhase(), RacePhase::ActiveRacing);
         EXPECT_NEAR(Referee().ElapsedRaceTime(), clockAfterGo, 2);
     }
-    Say(client, kTimerExpired);
+    // Neither a second GO of one driver nor a clock that claims to have run out long before the race's.
+    Say(first, kStartedRace);
+    Say(first, kTimerExpired);
+    EXPECT_NEAR(Referee().ElapsedRaceTime(), 30, 2);
+    EXPECT_EQ(Referee().CurrentPhase(), RacePhase::ActiveRacing);
+    RunFor(8);
+    Say(first, kTimerExpired);
     EXPECT_EQ(Referee().CurrentPhase(), RacePhase::Finished);
 }
 

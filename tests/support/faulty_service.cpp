@@ -52,7 +52,7 @@ FaultyService::~FaultyService() {
 
 void FaultyService::Answer(const std::string& path, Response response) {
     const std::scoped_lock lock(mutex);
-    answers[path] = std::move(response);
+    answers[{path, response.method}] = std::move(response);
 }
 
 std::vector<FaultyService::Call> FaultyService::Calls() const {
@@ -75,7 +75,10 @@ void FaultyService::Serve(const std::stop_token& stop) {
         const std::string request = ReadRequest(connection);
         const std::vector<std::string> words = Split(request.substr(0, request.find('\r')), ' ');
         if (words.size() != 3) continue;
-        const Call call{words[0], words[1], request.substr(std::min(request.size(), request.find("\r\n\r\n") + 4))};
+        const size_t headersStart = std::min(request.size(), request.find("\r\n") + 2);
+        const size_t bodyStart = std::min(request.size(), request.find("\r\n\r\n") + 4);
+        const Call call{words[0], words[1], request.substr(bodyStart),
+                        request.substr(headersStart, bodyStart - headersStart)};
         {
             const std::scoped_lock lock(mutex);
             calls.push_back(call);
@@ -88,8 +91,9 @@ void FaultyService::Reply(FileDescriptor connection, const Call& call) {
     Response answer{.status = 404, .body = R"({"error": {"code": "NOT_FOUND", "message": "No such path."}})"};
     {
         const std::scoped_lock lock(mutex);
-        for (const auto& [path, given] : answers)
-            if (call.target.starts_with(path)) answer = given;
+        for (const auto& [key, given] : answers)
+            if (call.target.starts_with(key.first) && (given.method.empty() || given.method == call.method))
+                answer = given;
         if (answer.fault == Response::Fault::Hang) return hanging.push_back(std::move(connection));
     }
     std::this_thread::sleep_for(answer.delay);

@@ -7,6 +7,7 @@
 #include "support/engine_test.h"
 #include "vehicles/profiles/vehicle_customizer.h"
 #include "vehicles/spawning/vehicle_spawn_point.h"
+#include "vehicles/split_screen/split_screen_player_manager.h"
 
 namespace gravlin {
 namespace {
@@ -117,6 +118,30 @@ TEST_F(SpawnerTest, OnlineItOnlyAnnouncesTheNetworkCar) {
     spawner.RegisterNetworkSpawnedVehicle(car.Get<VehicleController>());
     EXPECT_EQ(spawned, Lines{"P0 Remote at 0 0 0"});
     EXPECT_EQ(spawner.SpawnedVehicle(), car.Get<VehicleController>());
+}
+
+TEST_F(SpawnerTest, ThePlayerManagerSwitchesARunningSceneBetweenOneCarAndTwo) {
+    Enter(kArenaScene);
+    SplitScreenPlayerManager& players = Scene::CreateWith<SplitScreenPlayerManager>("Players");
+    RunFrames();
+    EXPECT_EQ(players.GetActivePlayerCount(), 1);
+    players.SetPlayer2VehicleIndex(1);
+    EXPECT_EQ(Preferences::GetInt(keys::kSelectedVehicleIndexP2), 1);
+    EXPECT_EQ(players.GetPlayer2VehicleIndex(), 1);
+    spawned.clear();
+
+    players.ToggleSplitScreenMode();
+    EXPECT_EQ(players.GetActivePlayerCount(), 2);
+    EXPECT_EQ(spawned, (Lines{"P1 Hatch at 10 0.5 20", "P2 Bus at 14 0.5 20"}));
+    EXPECT_EQ(players.GetPlayerVehicle(2), &spawner.SpawnedVehicleP2()->Object());
+    EXPECT_FALSE(players.GetPlayerVehicle(3));
+
+    players.ToggleSplitScreenMode();
+    RunFrames();
+    EXPECT_EQ(players.GetActivePlayerCount(), 1);
+    EXPECT_EQ(Scene::FindAll<VehicleController>().size(), 1u);
+    EXPECT_FALSE(players.GetPlayerVehicle(2));
+    EXPECT_TRUE(log.Has("[SplitScreenPlayerManager] Split-screen mode disabled"));
 }
 
 }  // namespace

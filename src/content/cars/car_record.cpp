@@ -55,6 +55,7 @@ void CarRecord::MapFields(JsonFields& json) {
     json("minSmokeSpeed", profile.minSmokeSpeed);
     json("maxSmokeEmissionRate", profile.maxSmokeEmissionRate);
     json.Required("engine", engine);
+    json("plainEngine", plainEngine);
     json.Required("chassis", chassis);
     json("paints", paints);
     if (json.IsReading() && paints.empty()) json.Reject("paints", "must not be empty");

@@ -21,6 +21,8 @@ struct CarPaint {
 struct CarRecord {
     VehicleConfigProfileSO profile;  ///< its names and numbers only
     std::string engine;              ///< the family of its sound
+    /// One loop that rises with the share of top speed, for an engine that drones rather than revs.
+    bool plainEngine = false;
     Chassis chassis;
     std::vector<CarPaint> paints;
     BodyDesign body;

@@ -7,6 +7,7 @@
 #include "platform/core/log.h"
 #include "platform/os/paths.h"
 #include "platform/scene/resources.h"
+#include "vehicles/audio/engine_audio.h"
 #include "vehicles/audio/vehicle_audio_controller.h"
 #include "vehicles/audio/vehicle_audio_profile.h"
 #include "vehicles/profiles/vehicle_customizer.h"
@@ -46,10 +47,32 @@ auto Dress(SceneObject& car, const CarRecord& record, const Profile& profile) {
     return AddLooks(car, record, profile->baseSkin);
 }
 
+/// The family's driving loop alone, between the loudness that the family gives its idle and its driving.
+void AddPlainEngine(SceneObject& car, const VehicleAudioProfile& family) {
+    SceneObject& engine = car.AddChild("EngineAudio");
+    AudioSource& source = engine.Add<AudioSource>();
+    source.clip = family.drivingLoop;
+    source.spatialBlend = family.spatialBlend;
+    source.rolloff = family.rolloffMode;
+    source.minDistance = family.minDistance;
+    source.maxDistance = family.maxDistance;
+    EngineAudio& sound = engine.Add<EngineAudio>();
+    sound.minPitch = family.drivingMinPitch;
+    sound.maxPitch = family.drivingMaxPitch;
+    sound.minVolume = family.idleVolume * family.masterVolume;
+    sound.maxVolume = family.drivingVolume * family.masterVolume;
+}
+
+void AddEngineSound(SceneObject& car, const CarRecord& record, const Profile& profile) {
+    if (!profile->audioProfile) return;
+    if (record.plainEngine) return AddPlainEngine(car, *profile->audioProfile);
+    car.Add<VehicleAudioController>().audioProfile = profile->audioProfile;
+}
+
 void BuildDrivable(SceneObject& car, const CarRecord& record, const Profile& profile) {
     const auto wheels = Dress(car, record, profile);
     AddChassis(car, record.chassis).allWheelsMeshes = {wheels.begin(), wheels.end()};
-    if (profile->audioProfile) car.Add<VehicleAudioController>().audioProfile = profile->audioProfile;
+    AddEngineSound(car, record, profile);
     // The controller must not be created until the profile's tuning is on it.
     car.SetActive(false);
 }

@@ -3,6 +3,8 @@
 #include "content/cars/cars.h"
 #include "content/cars/chassis.h"
 #include "multiplayer/cars/authoritative_network_vehicle.h"
+#include "multiplayer/cars/network_vehicle_replica.h"
+#include "multiplayer/disconnects/race_grace_period_manager.h"
 #include "platform/net/replication/net_object.h"
 #include "vehicles/profiles/vehicle_customizer.h"
 
@@ -14,6 +16,7 @@ using namespace TavrimoIntegration::Network;
 void AddNetworking(SceneObject& car) {
     car.Add<NetObject>();
     car.Add<AuthoritativeNetworkVehicle>();
+    car.Add<RaceGracePeriodManager>();
 }
 
 ObjectTemplate NetworkCarOf(const std::shared_ptr<VehicleConfigProfileSO>& profile) {
@@ -36,8 +39,17 @@ ObjectTemplate GenericNetworkCar() {
             }};
 }
 
+ObjectTemplate ReplicaNetworkCar() {
+    return {kReplicaNetworkCar, [](SceneObject& car) {
+                AddChassis(car, {});
+                car.Add<NetObject>();
+                car.Add<NetworkVehicleReplica>();
+                car.Add<RaceGracePeriodManager>();
+            }};
+}
+
 std::vector<ObjectTemplate> NetworkCarTemplates() {
-    std::vector<ObjectTemplate> templates{GenericNetworkCar()};
+    std::vector<ObjectTemplate> templates{GenericNetworkCar(), ReplicaNetworkCar()};
     for (const auto& profile : AllCarProfiles())
         if (profile) templates.push_back(NetworkCarOf(profile));
     return templates;

@@ -7,6 +7,8 @@
 #include "game_state/online_match.h"
 #include "game_state/quilmar_event_flyer.h"
 #include "multiplayer/cars/authoritative_network_vehicle.h"
+#include "multiplayer/disconnects/player_reconnect_handler.h"
+#include "multiplayer/migration/host_migration_coordinator.h"
 #include "multiplayer/results/match_result_submitter.h"
 #include "multiplayer/server/dedicated_server_scene_bootstrap.h"
 #include "multiplayer/session/match_launcher_bridge.h"
@@ -27,6 +29,7 @@ void BuildSession(SceneObject& object) {
     object.Add<UdpTransport>();
     object.Add<NetSession>().config = {.requiresApproval = true, .templates = NetworkCarTemplates()};
     MultiplayerMatchController& controller = object.Add<MultiplayerMatchController>();
+    object.Add<PlayerReconnectHandler>();
     if (!Application::IsHeadless()) AddConnectionPanel(controller);
 }
 
@@ -53,6 +56,7 @@ void AddOnlineRace() {
     Scene::CreateWith<DedicatedServerSceneBootstrap>("MatchStart");
     if (!OnlineMatch::IsActive()) return;
     Scene::CreateWith<MatchLauncherBridge>("MatchLauncherBridge");
+    Scene::CreateWith<HostMigrationCoordinator>("HostMigrationCoordinator");
     AddResultSubmitter();
     if (ActiveEvent::Id() == arena::kCircuitEvent) AddOnlineCircuit();
 }

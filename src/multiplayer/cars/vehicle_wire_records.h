@@ -40,4 +40,24 @@ struct VehicleStateSnapshot {
     }
 };
 
+/// An owner's own state of its car, for cars whose owner drives them: 73 bytes on the wire.
+struct NetworkVehicleState {
+    uint64_t Tick = 0;  ///< the owner's send counter; 0: nothing published yet
+    Vec3 Position;
+    Quat Rotation{0, 0, 0, 0};
+    Vec3 Velocity;         ///< m/s
+    Vec3 AngularVelocity;  ///< rad/s
+    float SteerInput = 0;  ///< -1..1
+    float ThrottleInput = 0;
+    float BrakeInput = 0;
+    bool IsDrifting = false;
+
+    bool operator==(const NetworkVehicleState&) const = default;
+
+    static void Fields(auto& self, auto& wire) {
+        wire(self.Tick, self.Position, self.Rotation, self.Velocity, self.AngularVelocity, self.SteerInput,
+             self.ThrottleInput, self.BrakeInput, self.IsDrifting);
+    }
+};
+
 }  // namespace gravlin::TavrimoIntegration::Network

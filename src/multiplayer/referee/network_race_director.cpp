@@ -156,6 +156,9 @@ void NetworkRaceDirector::NotifyClientRaceStarted() {
 }
 
 void NetworkRaceDirector::HandleClientRaceStarted(ClientId clientId) {
+    // A driver has one GO a race; more would let them hold the clock back for good.
+    if (!driversStarted.insert(clientId).second)
+        return Log::Warning("[NetworkRaceDirector] ClientId={} sent another GO. Ignored.", clientId);
     Log::Info("[NetworkRaceDirector] ClientId={} notified race started (GO).", clientId);
     if (MayRestartRaceClock()) {
         RestartRaceClock();
@@ -226,6 +229,7 @@ bool NetworkRaceDirector::StartWaitingForPlayers() {
     if (currentPhase != RacePhase::WaitingForPlayers && currentPhase != RacePhase::PostRacePodium) return false;
     postMatchReset.Stop();
     finishedPlayers.clear();
+    driversStarted.clear();
     playerStates.clear();
     SetPhase(RacePhase::WaitingForPlayers);
     SetStatus("Waiting for players...");

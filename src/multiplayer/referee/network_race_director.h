@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+
 #include "multiplayer/referee/race_state.h"
 #include "platform/net/replication/byte_stream.h"
 #include "platform/scene/singleton.h"
@@ -127,6 +129,7 @@ private:
     float elapsedRaceTime = 0;  ///< s
     PlayerRaceStates playerStates;
     std::vector<PlayerRaceState> finishedPlayers;  ///< the ranking, once the race has finished
+    std::set<ClientId> driversStarted;             ///< whose GO this race has heard
     std::string signedReceipt;
     RoutineHandle postMatchReset;
 };

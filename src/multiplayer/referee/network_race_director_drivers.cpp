@@ -26,8 +26,10 @@ void NetworkRaceDirector::HandlePlayerConnected(ClientId clientId) {
     if (!IsServer()) return;
     // The car may have been spawned, and named, before the referee heard of its driver.
     const auto* car = AuthoritativeNetworkVehicle::FindOwnedBy(clientId);
-    playerStates.try_emplace(clientId,
-                             PlayerRaceState{clientId, car ? car->DriverName() : fmt::format("Player_{}", clientId)});
+    const auto [driver, isNew] = playerStates.try_emplace(
+        clientId, PlayerRaceState{clientId, car ? car->DriverName() : fmt::format("Player_{}", clientId)});
+    // A driver who comes back within their grace races on; one who was given up stays out.
+    if (!isNew && driver->second.isDisconnected && !driver->second.isDNF) driver->second.isDisconnected = false;
     Log::Info("[NetworkRaceDirector] Player connected: ClientId={}", clientId);
     if (currentPhase == RacePhase::GridCountdown || currentPhase == RacePhase::ActiveRacing)
         session->SendToClient(clientId, RaceMessages::kPhase, Encode(currentPhase));

@@ -1,3 +1,4 @@
+#include "multiplayer/migration/host_migration_coordinator.h"
 #include "multiplayer/referee/network_race_director.h"
 #include "multiplayer/referee/race_messages.h"
 #include "multiplayer/screens/multiplayer_results_screen_ui.h"
@@ -12,6 +13,9 @@ namespace gravlin::TavrimoIntegration::Network {
 namespace {
 
 enum class Sender { Server, Client, PartyHost };
+
+/// How far ahead of the server's a driver's clock may run, s: its GO reached the server a little after it.
+constexpr float kClockSlackSeconds = 3;
 
 bool MaySend(const NetSession& session, Sender entitled, ClientId sender) {
     if (entitled == Sender::Server) return !session.IsServer();
@@ -67,8 +71,13 @@ std::span<const NetworkRaceDirector::MessageRoute> NetworkRaceDirector::MessageR
          }},
         {RaceMessages::kTimerExpired, Sender::Client,
          [](Referee& referee, ClientId sender, ByteView) {
+             if (referee.currentPhase != RacePhase::ActiveRacing) return;
+             // Every clock started with the first GO, so a report long before ours runs out is no report.
+             if (referee.TimeRemaining() > kClockSlackSeconds)
+                 return Log::Warning("[NetworkRaceDirector] ClientId={} reported its timer expired {:.0f}s early. Ignored.",
+                                     sender, referee.TimeRemaining());
              Log::Info("[NetworkRaceDirector] ClientId={} reported event timer expired. Concluding race.", sender);
-             if (referee.currentPhase == RacePhase::ActiveRacing) referee.FinishRace();
+             referee.FinishRace();
          }},
         {RaceMessages::kStartedRace, Sender::Client,
          [](Referee& referee, ClientId sender, ByteView) { referee.HandleClientRaceStarted(sender); }},
@@ -119,7 +128,10 @@ void NetworkRaceDirector::HandleCountdownReceived(int value) {
 
 void NetworkRaceDirector::HandlePhaseReceived(RacePhase phase) {
     if (std::exchange(currentPhase, phase) != phase) {
-        if (phase == RacePhase::ActiveRacing) RestartRaceClock();
+        if (phase == RacePhase::ActiveRacing) {
+            RestartRaceClock();
+            if (auto* migration = HostMigrationCoordinator::Instance()) migration->NotifyRaceStarted();
+        }
         // The server has stopped this player's car; driving on here would only fight the corrections.
         if (phase == RacePhase::Finished) SetAllVehiclesActive(false);
     }

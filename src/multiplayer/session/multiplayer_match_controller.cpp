@@ -2,6 +2,8 @@
 
 #include "game_state/scene_names.h"
 #include "multiplayer/cars/host_anti_cheat.h"
+#include "multiplayer/disconnects/race_grace_period_manager.h"
+#include "multiplayer/migration/host_migration_coordinator.h"
 #include "multiplayer/referee/network_race_director.h"
 #include "multiplayer/screens/multiplayer_results_screen_ui.h"
 #include "multiplayer/screens/multiplayer_scoreboard_ui.h"
@@ -12,9 +14,14 @@
 #include "platform/core/log.h"
 #include "platform/net/replication/net_object.h"
 #include "platform/scene/scenes.h"
+#include "platform/scene/time.h"
 
 namespace gravlin::TavrimoIntegration::Network {
 namespace {
+
+/// As long as the server keeps a dropped driver's car.
+constexpr double kRejoinWindowSeconds = 10;
+constexpr double kRejoinRetrySeconds = 1;
 
 bool IsRaceScene(std::string_view name) {
     return !name.empty() && name != kMainMenuScene && name != kLoadingScene && name != "MainMenu";
@@ -84,6 +91,10 @@ void MultiplayerMatchController::PrepareRace() {
     FindTemplateAndProfiles();
     FindSpawnPoints();
     EnsureService<NetworkRaceDirector>("[NetworkRaceDirector]");
+    if (auto* migration = HostMigrationCoordinator::Instance()) {
+        migration->OnHostDropDnf.Unsubscribe(this);
+        migration->OnHostDropDnf.Subscribe(this, &MultiplayerMatchController::HandleHostDropDnf);
+    }
     if (Application::IsHeadless()) return;
     EnsureService<UI::MultiplayerScoreboardUI>("[MultiplayerScoreboardUI]");
     EnsureService<UI::MultiplayerResultsScreenUI>("[MultiplayerResultsScreenUI]");
@@ -103,7 +114,8 @@ void MultiplayerMatchController::HandleClientConnected(ClientId clientId) {
     if (!session->IsServer()) {
         if (clientId != session->LocalClientId()) return;
         Log::Info("[MultiplayerMatchController] Client connected successfully to Host! (LocalClientId={})", clientId);
-        return SetStatus("Connected to match!");
+        SetStatus("Connected to match!");
+        return HideUI();
     }
     HostAntiCheat::OnClientDisconnected(clientId);
     Log::Info("[MultiplayerMatchController] Player connected to Server: ClientId={}", clientId);
@@ -115,14 +127,60 @@ void MultiplayerMatchController::HandleClientConnected(ClientId clientId) {
 
 void MultiplayerMatchController::HandleClientDisconnected(ClientId clientId) {
     HostAntiCheat::OnClientDisconnected(clientId);
-    Global<Shared>().clientConnectionInfo.erase(clientId);
     const bool isRivalLeaving = session->IsListening() && !session->IsServer();
     if (isRivalLeaving) return;
 
     const std::string reason =
         session->DisconnectReason().empty() ? "Handshake rejected or timeout" : session->DisconnectReason();
     Log::Info("[MultiplayerMatchController] Disconnected: ClientId={}. Reason: '{}'", clientId, reason);
-    session->IsServer() ? RemovePlayerVehicle(clientId) : ShowFailure("Disconnected: " + reason);
+    if (session->IsServer()) {
+        if (KeepsCarOf(clientId)) return;
+        Global<Shared>().clientConnectionInfo.erase(clientId);
+        return RemovePlayerVehicle(clientId);
+    }
+    const bool wasRacing = session->LocalClientId() != kServerClientId && IsRaceScene(Scenes::ActiveName());
+    if (isRejoining || HandsOverHostDrop()) return;
+    if (session->WasLinkLost() && wasRacing) {
+        StartRoutine(RejoinRoutine());
+        return;
+    }
+    ShowFailure("Disconnected: " + reason);
+}
+
+}  // namespace gravlin::TavrimoIntegration::Network
+
+namespace gravlin::TavrimoIntegration::Network {
+
+bool MultiplayerMatchController::KeepsCarOf(ClientId clientId) const {
+    const auto place = spawnedVehicles.find(clientId);
+    return session->WasLinkLost() && place != spawnedVehicles.end() && place->second.vehicle &&
+           place->second.vehicle->Get<RaceGracePeriodManager>();
+}
+
+bool MultiplayerMatchController::HandsOverHostDrop() {
+    const auto& match = MatchLauncherBridge::PendingMatchInfo();
+    return match && !match->hostPlayerId.empty() && HostMigrationCoordinator::Instance();
+}
+
+Routine MultiplayerMatchController::RejoinRoutine() {
+    isRejoining = true;
+    const double giveUpAt = Time::RealNow() + kRejoinWindowSeconds;
+    ShowFailure("Connection lost — reconnecting...");
+    while (Time::RealNow() < giveUpAt && !session->IsConnectedClient()) {
+        // A server that answers and says no means it.
+        if (!session->IsListening() && !session->WasLinkLost()) break;
+        if (!session->IsListening()) {
+            Log::Info("[MultiplayerMatchController] Knocking again as ClientId={}...", session->LocalClientId());
+            session->Reconnect();
+        }
+        co_await RealSeconds(kRejoinRetrySeconds);
+    }
+    isRejoining = false;
+    if (session->IsConnectedClient()) co_return;
+    const bool wasRefused = !session->IsListening() && !session->WasLinkLost();
+    session->Shutdown();
+    const std::string& reason = session->DisconnectReason();
+    ShowFailure("Disconnected: " + (wasRefused && !reason.empty() ? reason : "The connection to the server was lost."));
 }
 
 }  // namespace gravlin::TavrimoIntegration::Network

@@ -4,6 +4,7 @@
 
 #include "multiplayer/session/local_driver.h"
 #include "platform/net/replication/net_types.h"
+#include "platform/scene/routine.h"
 #include "platform/scene/singleton.h"
 #include "vehicles/profiles/vehicle_config_profile.h"
 
@@ -66,6 +67,12 @@ private:
     ClientConnectionInfo ChoiceOf(ClientId clientId) const;
     const ObjectTemplate& TemplateFor(const ClientConnectionInfo& choice) const;
     void RemovePlayerVehicle(ClientId clientId);
+    /// A car whose driver's link was lost waits out its grace period, on the server.
+    bool KeepsCarOf(ClientId clientId) const;
+    /// A player host's drop is the host migration's to deal with.
+    static bool HandsOverHostDrop();
+    /// Knocks again, with this peer's ticket, until the server lets it back in or the reconnect window has passed.
+    Routine RejoinRoutine();
     bool PrepareManualStart();
 
     struct GridPlace {
@@ -75,6 +82,7 @@ private:
 
     Ref<NetSession> session;
     std::map<ClientId, GridPlace> spawnedVehicles;
+    bool isRejoining = false;
 };
 
 }  // namespace gravlin::TavrimoIntegration::Network

@@ -16,7 +16,10 @@ void EngineAudio::OnCreate() {
 }
 
 void EngineAudio::OnStart() {
-    if (audioSource) audioSource->PlayUnlessPlaying();
+    if (!audioSource || !audioSource->clip) return;
+    audioSource->PlayUnlessPlaying();
+    // A car that is put away and brought back finds its voice again.
+    audioSource->playOnEnable = true;
 }
 
 void EngineAudio::OnFrame() {

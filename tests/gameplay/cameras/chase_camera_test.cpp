@@ -3,6 +3,7 @@
 #include "content/scenes/player_cameras.h"
 #include "gameplay/cameras/camera_smooth_follow.h"
 #include "platform/physics/collider.h"
+#include "gameplay/posed_car.h"
 #include "support/engine_test.h"
 #include "vehicles/profiles/vehicle_customizer.h"
 
@@ -52,6 +53,53 @@ TEST_F(ChaseCameraTest, HoldsTheDriftingCarSteadyAtSixtyAndAHundredAndFortyFourF
         EXPECT_LT(judder, 0.005f);
         EXPECT_GT(seen.back().z, 3) << "the car ahead of the camera";
     }
+}
+
+TEST_F(ChaseCameraTest, ANearMissPullsInByHowCloseItIsAndOnlyAtSpeed) {
+    VehicleController& car = PosedCar();
+    CameraSmoothFollow& chase = Scene::CreateWith<CameraSmoothFollow>("Chase");
+    chase.HandleVehicleSpawned(&car);
+    struct Case {
+        float kph;
+        float metres;  ///< from the car's origin to the obstacle's
+        const char* tag;
+        std::optional<float> strength;
+    };
+    const Case cases[] = {
+        {29, 2, "Wall", std::nullopt},      {30, 0.3f, "Barrier", 1},       {60, 3.65f, "Cone", 0.5f},
+        {60, 6.9f, "TrackEdge", std::nullopt},  // under 0.05
+        {60, 7, "Wall", std::nullopt},          // its box reaches in, but its origin is at the radius
+        {60, 1, "Tree", std::nullopt},
+    };
+    for (const Case& which : cases) {
+        SCOPED_TRACE(fmt::format("{} km/h, {} m, {}", which.kph, which.metres, which.tag));
+        SceneObject& obstacle = Scene::Create("Obstacle", {which.metres, 0, 0});
+        obstacle.Add<BoxCollider>().size = Vec3{0.4f};
+        obstacle.SetTag(which.tag);
+        car.currentSpeed = which.kph;
+        const std::optional<float> strength = chase.CheckNearMiss();
+        EXPECT_EQ(strength.has_value(), which.strength.has_value());
+        if (strength && which.strength) {
+            EXPECT_NEAR(*strength, *which.strength, 1e-3f);
+        }
+        obstacle.Destroy();
+        RunFrames();
+    }
+}
+
+TEST_F(ChaseCameraTest, TheBusIsKnownByItsProfileNameInAnyCase) {
+    VehicleController& car = PosedCar();
+    auto profile = std::make_shared<VehicleConfigProfileSO>();
+    car.Object().Add<VehicleCustomizer>().profile = profile;
+    CameraSmoothFollow& chase = Scene::CreateWith<CameraSmoothFollow>("Chase");
+    EXPECT_FALSE(chase.IsCurrentVehicleBus()) << "no car yet";
+    chase.HandleVehicleSpawned(&car);
+    for (const auto& [name, isBus] : {std::pair{"Hatch Classic", false}, {"THE SCHOOL RUN", true}}) {
+        profile->displayName = name;
+        EXPECT_EQ(chase.IsCurrentVehicleBus(), isBus) << name;
+    }
+    chase.busVehicleNameMatch.clear();
+    EXPECT_FALSE(chase.IsCurrentVehicleBus());
 }
 
 }  // namespace

@@ -154,5 +154,31 @@ TEST(RaceDisplayTest, TimesReadInMinutesSecondsAndHundredths) {
     EXPECT_EQ(RaceDisplay::FormatRaceTime(-3), "0:00.00");
 }
 
+TEST(RaceDatConfigTest, ASprintOrACircuitListsItsSettingsInOrderAndCountsItsCheckpointPlaces) {
+    using Type = RaceDatConfig::raceType;
+    const auto keysOf = [](Type type) {
+        RaceDatConfig race;
+        race.currentRaceType = type;
+        race.numberOfCheckpoints = 10;  // not what is reported: the places are
+        race.raceCheckpointTransforms = {{0, 0, 0}, {0, 0, 50}, {0, 0, 100}};
+        std::vector<std::string> keys;
+        for (const auto& [key, value] : race.ConfigureRace()) {
+            keys.push_back(key);
+            if (key == "numberOfCheckpoints") {
+                EXPECT_EQ(std::get<int>(value), 3);
+            }
+        }
+        return keys;
+    };
+    const std::vector<std::string> sprint = {"numberOfLaps",   "raceDistance",      "numberOfCheckpoints",
+                                             "raceTimeLimit",  "numberOfOpponents", "raceDescription"};
+    EXPECT_EQ(keysOf(Type::Sprint), sprint);
+    std::vector<std::string> circuit = sprint;
+    std::erase(circuit, "raceTimeLimit");
+    EXPECT_EQ(keysOf(Type::Circuit), circuit);
+    for (const Type other : {Type::Drag, Type::TimeTrial, Type::DriftKings, Type::Elimination, Type::Endurance})
+        EXPECT_TRUE(keysOf(other).empty());
+}
+
 }  // namespace
 }  // namespace gravlin

@@ -6,29 +6,13 @@
 #include "platform/net/replication/protocol.h"
 #include "platform/net/replication/udp_transport.h"
 #include "platform/scene/scenes.h"
+#include "kart.h"
 #include "support/engine_test.h"
 
 namespace gravlin {
 namespace {
 
 using testing::ElementsAre;
-
-class Kart : public NetComponent {
-public:
-    Replicated<int> laps{*this};
-    Replicated<float> horn{*this, 0, {.writer = Writer::Owner, .delivery = Delivery::Latest}};
-    ServerCall<int> AddLaps{*this, &Kart::HandleAddLaps};
-    int lapsAtSpawn = -1;
-
-private:
-    void OnSpawn() override { lapsAtSpawn = laps.Get(); }
-    void HandleAddLaps(int count) { laps.Set(laps.Get() + count); }
-};
-
-const ObjectTemplate kKart{"Kart", [](SceneObject& object) {
-                               object.Add<NetObject>();
-                               object.Add<Kart>();
-                           }};
 
 class NetSessionTest : public EngineTest {
 protected:

@@ -5,6 +5,7 @@
 #include "gameplay/run/time_attack_manager.h"
 #include "multiplayer/referee/network_race_director.h"
 #include "multiplayer/session/match_launcher_bridge.h"
+#include "multiplayer/session/endpoint.h"
 #include "multiplayer/session/party.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/scenes.h"
@@ -125,9 +126,23 @@ void OnlinePlayer::LaunchMatch(int members, const std::string& mode) {
     hands.Click("Button_Start Match");
 }
 
+void OnlinePlayer::RouteThrough(const LinkWeather& weather) {
+    route = weather;
+}
+
+void OnlinePlayer::SetWeather(const LinkWeather& weather) {
+    Expect(relay != nullptr, "a relay to change the weather of");
+    relay->SetWeather(weather);
+}
+
 void OnlinePlayer::AwaitGo(float seconds) {
     Await([] { return MatchLauncherBridge::PendingMatchInfo().has_value(); }, "the match to be launched");
     Preferences::SetFloat(keys::kActiveEventTimeLimit, seconds);
+    // The race scene is still loading: the endpoint can be moved before the game connects to it.
+    if (std::string& endpoint = MatchLauncherBridge::PendingMatchInfo()->serverEndpoint; route && !endpoint.empty()) {
+        relay = std::make_unique<UdpRelay>(Network::ParseEndpoint(endpoint).port, *route, std::hash<std::string>{}(name));
+        endpoint = fmt::format("127.0.0.1:{}", relay->Port());
+    }
     Await([] { return Scenes::ActiveName() == kArenaScene && TimeAttackManager::Instance()->IsRunning(); }, "GO");
 }
 

@@ -2,6 +2,7 @@
 
 #include "playtest/harness/own_network.h"
 #include "playtest/harness/playtest.h"
+#include "support/udp_relay.h"
 
 namespace gravlin {
 
@@ -38,6 +39,10 @@ public:
     void ReadyUp();
     /// Waits for that many members to be ready, the host included. `mode` is "p2p" or "dedicated".
     void LaunchMatch(int members, const std::string& mode);
+    /// Sends this player's race traffic through a relay of their own, from the next match on.
+    void RouteThrough(const LinkWeather& weather);
+    /// For the relay, once the race is on: a cut link, a clear one, a bad one.
+    void SetWeather(const LinkWeather& weather);
     /// Until this player's car is released. Every race of this party then lasts `seconds`.
     void AwaitGo(float seconds);
     /// Holds the keys of a drift to the left or the right, until they are let go.
@@ -51,6 +56,10 @@ public:
     const std::string name;
     const NoteBoard board;
     const std::vector<std::string> arguments;
+
+private:
+    std::optional<LinkWeather> route;
+    std::unique_ptr<UdpRelay> relay;
 };
 
 /// Names what a player does: `const PlayerScript kGuest("guest", PlayGuest);`.

@@ -9,6 +9,7 @@
 #include "platform/ui/text/text_image.h"
 #include "playtest/harness/playtest.h"
 #include "playtest/harness/tarmac_pad.h"
+#include "vehicles/audio/engine_audio.h"
 #include "vehicles/audio/vehicle_audio_controller.h"
 #include "vehicles/profiles/vehicle_customizer.h"
 #include "vehicles/spawning/vehicle_spawn_manager.h"
@@ -58,11 +59,17 @@ void Frame(const SceneObject& car, const Chassis& chassis, float bearing) {
     camera.LookAt(subject);
 }
 
+/// The loop that carries the engine while the car drives.
+const AudioSource& EngineLoop(const SceneObject& car) {
+    if (const auto* blended = car.Get<VehicleAudioController>()) return *blended->drivingSource;
+    return *car.GetBelow<EngineAudio>()->Object().Get<AudioSource>();
+}
+
 void DriveAndStop(Playtest& game, VehicleController& car) {
     game.RunFor(0.5);
     game.hands.Hold(Key::W);
     Expect(game.RunUntil([&] { return car.currentSpeed > 20; }, 6), car.Object().name + " to pull away");
-    const AudioSource& engine = *car.Object().Get<VehicleAudioController>()->drivingSource;
+    const AudioSource& engine = EngineLoop(car.Object());
     Expect(engine.IsPlaying() && engine.volume > 0, car.Object().name + " to be heard");
     game.hands.Hold(Key::W, false);
     game.hands.Hold(Key::Space);

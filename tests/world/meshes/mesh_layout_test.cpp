@@ -45,6 +45,29 @@ TEST_F(MeshLayoutTest, RoadsHaveACrossSectionEverySegmentAndWallsOfTheirOwn) {
     EXPECT_EQ(shortRoad->VertexCount(), 6u) << "three cross-sections however short";
 }
 
+TEST_F(MeshLayoutTest, OffsetsTrimTheRoadUnlessTheyLeaveNothingAndAnAppearanceSetsTheTiling) {
+    const RoadProfileSO profile;
+    // Handles a third of the way along, so that t runs evenly with the distance.
+    auto& road = Scene::CreateWith<MorvendaSpline>("Even");
+    road.SetKnots({{.position = {}, .tangentOut = kForward * (10 / 3.0f)},
+                   {.position = kForward * 10.0f, .tangentIn = -kForward * (10 / 3.0f)}});
+    const struct {
+        float start, end;
+        float first, last;  ///< m along the road of the first and last cross-section
+    } cases[] = {{2, 3, 2, 7}, {6, 3.995f, 0, 10}, {0, 0, 0, 10}, {-5, 20, 0, 10}};
+    for (const auto& [start, end, first, last] : cases) {
+        const auto mesh = RoadMeshBuilder::BuildRoadMesh(&road, &profile, false, start, end);
+        ASSERT_TRUE(mesh);
+        EXPECT_NEAR(mesh->positions.front().z, first, 1e-3f) << start << ", " << end;
+        EXPECT_NEAR(mesh->positions.back().z, last, 1e-3f) << start << ", " << end;
+    }
+
+    const RoadAppearanceSO fine{.textureTileSize = 0.2f};
+    const auto tiled = RoadMeshBuilder::BuildRoadMesh(&road, &profile, &fine, false, 0, 0);
+    ASSERT_TRUE(tiled);
+    EXPECT_NEAR(tiled->uvs.back().x, 20, 1e-3f) << "never tiled finer than every half metre";
+}
+
 TEST_F(MeshLayoutTest, RibbonsRunOutFromUnderTheRoad) {
     const RoadProfileSO road;
     const TerrainProfileSO terrain;

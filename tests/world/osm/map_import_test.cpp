@@ -111,5 +111,31 @@ TEST_F(MapImportTest, WaysAreNamedByReferenceThenNameThenId) {
     EXPECT_EQ(names, (std::vector<std::string>{"A1_123", "Main Street", "OSM_5", "OSM_0"}));
 }
 
+TEST_F(MapImportTest, TheBoxKeepsWaysWithANodeInsideAndTheFilterAnyOfTheirNames) {
+    const OsmNodeJson inside{.lat = 0.001, .lon = 0.002}, edge{.lat = 0.25, .lon = -0.25}, outside{.lat = 1, .lon = 0};
+    const OsmRoadExport roads{.roads = {
+                                  {.osm_way_id = "1", .highway = "residential", .nodes = {outside, inside}},
+                                  {.osm_way_id = "2", .name = "Samora Machel", .nodes = {edge, outside}},
+                                  {.osm_way_id = "3", .ref_field = "RES9", .nodes = {outside, outside}},
+                                  {.osm_way_id = "4", .highway = "residential", .nodes = {inside}},
+                                  {.osm_way_id = "5", .highway = "primary", .ref_field = "A5", .nodes = {inside, edge}},
+                              }};
+    // x is longitude and z latitude; the box's own edges count as inside.
+    const Bounds box = Bounds::Around({}, Vec3{0.5f});
+    const auto ids = [](const std::vector<OsmRoadJson>& ways) {
+        std::vector<std::string> kept;
+        for (const OsmRoadJson& way : ways) kept.push_back(way.osm_way_id);
+        return kept;
+    };
+    EXPECT_EQ(ids(OsmJsonLoader::FilterByBounds(roads, box)), (std::vector<std::string>{"1", "2", "5"}));
+    EXPECT_EQ(ids(OsmJsonLoader::FilterByBoundsAndName(roads, box, "RES")), (std::vector<std::string>{"1"}));
+    EXPECT_EQ(ids(OsmJsonLoader::FilterByBoundsAndName(roads, box, "machel")), (std::vector<std::string>{"2"}));
+    EXPECT_EQ(ids(OsmJsonLoader::FilterByBoundsAndName(roads, box, "a5")), (std::vector<std::string>{"5"}));
+    EXPECT_EQ(ids(OsmJsonLoader::FilterByBoundsAndName(roads, box, "")).size(), 3u);
+
+    const OsmBuildingExport buildings{.buildings = {{.nodes = {inside, edge}}, {.nodes = {inside, edge, outside}}}};
+    EXPECT_EQ(BuildingJsonLoader::FilterByBounds(buildings, box).size(), 1u) << "a footprint needs three corners";
+}
+
 }  // namespace
 }  // namespace gravlin::Morvenda::OSM

@@ -71,5 +71,22 @@ TEST_F(TerrainPaintTest, EachErasedPlantCountsOnce) {
     EXPECT_EQ(tool->EraseFoliage({}), 0);
 }
 
+TEST_F(TerrainPaintTest, APlacedObjectStandsOnTheSurfaceAtTheTopOfTheScene) {
+    EXPECT_FALSE(tool->PlaceObject({}, kUp)) << "nothing to place";
+    tool->placePrefab = std::make_shared<ObjectTemplate>(ObjectTemplate{"Boulder", [](SceneObject&) {}});
+    tool->placeScale = 2;
+    const Vec3 slope = Normalized(Vec3{1, 1, 0});
+    SceneObject* placed = tool->PlaceObject({3, 0, 4}, slope);
+    ASSERT_TRUE(placed);
+    EXPECT_EQ(placed->name, "Boulder_Placed");
+    EXPECT_FALSE(placed->Parent());
+    EXPECT_NEAR(Distance(placed->Position(), Vec3{3, 0, 4} + slope * 0.1f), 0, 1e-4f);
+    EXPECT_NEAR(Dot(placed->Up(), slope), 1, 1e-4f);
+    EXPECT_EQ(placed->LocalScale(), Vec3{2});
+
+    tool->alignToNormal = false;
+    EXPECT_NEAR(Dot(tool->PlaceObject({3, 0, 4}, slope)->Up(), kUp), 1, 1e-4f) << "upright, only turned about it";
+}
+
 }  // namespace
 }  // namespace gravlin::Morvenda::RoadBuilder

@@ -3,11 +3,13 @@
 #include "platform/physics/collider.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/render/camera.h"
+#include "platform/render/material.h"
 #include "platform/render/mesh.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/scene/scene.h"
 #include "support/engine_test.h"
 #include "world/surfaces.h"
+#include "world/visibility/morvenda_billboard.h"
 
 namespace gravlin::Morvenda::RoadBuilder {
 namespace {
@@ -18,7 +20,7 @@ protected:
     void SetUp() override {
         Camera& camera = Scene::Create("Camera", {0, 2, 0}).Add<Camera>();
         camera.Object().SetTag(Camera::kMainTag);
-        for (SceneObject* road : {&nearRoad, &farRoad}) {
+        for (SceneObject* road : {&nearRoad, &aheadRoad, &farRoad}) {
             auto mesh = std::make_shared<Mesh>();
             for (const float z : {-20.0f, 20.0f})
                 for (const float x : {-5.0f, 5.0f}) mesh->positions.push_back({x, 0, z});
@@ -39,6 +41,8 @@ protected:
     }
 
     SceneObject& nearRoad = Scene::Create("Road_near");
+    /// Past the far band, in view.
+    SceneObject& aheadRoad = Scene::Create("Road_ahead", {0, 0, 520});
     SceneObject& farRoad = Scene::Create("Road_far", {2000, 0, 0});
 };
 
@@ -68,6 +72,28 @@ TEST_F(VisibilityGridTest, EveryCameraSeesItsOwnSurroundings) {
     RunFor(0.5);
     EXPECT_TRUE(Shows(farRoad) && IsSolid(farRoad));
     EXPECT_TRUE(Shows(nearRoad));
+}
+
+TEST_F(VisibilityGridTest, AFarCellShowsOnlyItsBillboardTurnedToTheCamera) {
+    EXPECT_FALSE(Shows(aheadRoad));
+    EXPECT_TRUE(Scene::FindAll<MorvendaBillboard>().empty()) << "none without a material";
+
+    MorvendaWorldChunkManager::Instance()->billboardMaterial = MakeMaterial({.name = "Distance"});
+    MorvendaWorldChunkManager::Instance()->InitializeChunkGrid();
+    RunFor(0.5);
+    EXPECT_FALSE(Shows(aheadRoad));
+    int shown = 0;
+    for (MorvendaBillboard* billboard : Scene::FindAll<MorvendaBillboard>()) {
+        const SceneObject& quad = billboard->Object();
+        if (!quad.Get<MeshRenderer>()->IsEnabled()) continue;
+        ++shown;
+        EXPECT_TRUE(quad.Parent()->name.ends_with("_6")) << quad.Parent()->name << " is not a far cell";
+        // The road is 10 by 40 m and flat; the cell's centre lies 40 m to one side of it.
+        EXPECT_EQ(quad.LocalScale(), (Vec3{12, 1, 12}));
+        const Vec3 toQuad = Normalized(quad.Position() - Camera::Main()->Object().Position());
+        EXPECT_GT(Dot(quad.Forward(), toQuad), 0.999f) << "its front to the camera";
+    }
+    EXPECT_EQ(shown, 2) << "one for each cell that the road crosses";
 }
 
 }  // namespace

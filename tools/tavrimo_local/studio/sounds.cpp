@@ -1,5 +1,6 @@
 #include <flite/flite.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "content/sounds/synth/effects.h"
@@ -56,8 +57,17 @@ Signal Speak(const std::string& words) {
     flite_init();
     const std::unique_ptr<cst_wave, void (*)(cst_wave*)> wave(
         flite_text_to_wave(words.c_str(), register_cmu_us_rms(nullptr)), delete_wave);
-    cst_wave_resample(wave.get(), kSampleRate);
-    return Normalised({Signal(wave->samples, wave->samples + wave->num_samples)}, 1).front();
+    // The voice's own resampler copies between overlapping buffers, so the samples are stretched here instead.
+    const double step = double(wave->sample_rate) / kSampleRate;
+    Signal voice(size_t(wave->num_samples / step));
+    for (size_t index = 0; index < voice.size(); ++index) {
+        const double at = double(index) * step;
+        const auto before = std::min(size_t(at), size_t(wave->num_samples - 1));
+        const size_t after = std::min(before + 1, size_t(wave->num_samples - 1));
+        const auto weight = float(at - double(before));
+        voice[index] = (1 - weight) * float(wave->samples[before]) + weight * float(wave->samples[after]);
+    }
+    return Normalised({std::move(voice)}, 1).front();
 }
 
 Random DiceFor(const std::string& eventId) {

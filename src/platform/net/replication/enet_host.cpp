@@ -15,6 +15,10 @@ constexpr enet_uint8 kLatestChannel = 1;
 constexpr size_t kChannelCount = 2;
 
 constexpr float kWatchInterval = 0.25f;  ///< s
+/// ENet pings only while no reliable data waits to be sent again, and it backs off doubling: on a slow and lossy link
+/// both ends can fall silent together for longer than the silence limit. So each end says something small of its own
+/// once it has heard nothing for this long, s.
+constexpr float kKeepAliveAfterSeconds = 1;
 constexpr enet_uint32 kPingMilliseconds = 500;
 /// Far beyond any silence limit: ENet's own time-out is only for a peer that talks and never acknowledges.
 constexpr enet_uint32 kUnacknowledgedMilliseconds = 30'000;
@@ -88,7 +92,7 @@ std::optional<LinkEvent> EnetHost::Poll() {
         }
         Bytes packet(event.packet->data, event.packet->data + event.packet->dataLength);
         enet_packet_destroy(event.packet);
-        if (slot.link) return LinkEvent{LinkEvent::Kind::Packet, slot.link, std::move(packet)};
+        if (slot.link && !packet.empty()) return LinkEvent{LinkEvent::Kind::Packet, slot.link, std::move(packet)};
     }
     DropStalePeers();
     if (lost.empty()) return std::nullopt;
@@ -142,6 +146,12 @@ uint64_t EnetHost::DatagramsReceived() const {
     return host.totalReceivedPackets;
 }
 
+void EnetHost::SendKeepAlive(ENetPeer& peer) {
+    // Empty, so that it never reaches the session; unsequenced, so that it holds no state packet back.
+    ENetPacket* packet = enet_packet_create(nullptr, 0, ENET_PACKET_FLAG_UNSEQUENCED);
+    if (packet && enet_peer_send(&peer, kLatestChannel, packet) != 0) enet_packet_destroy(packet);
+}
+
 LinkId EnetHost::Open(ENetPeer& peer) {
     enet_peer_ping_interval(&peer, kPingMilliseconds);
     enet_peer_timeout(&peer, 0, kUnacknowledgedMilliseconds, kUnacknowledgedMilliseconds);
@@ -176,6 +186,7 @@ bool EnetHost::IsStale(ENetPeer& peer, float elapsed) {
     const bool isNewcomer = std::exchange(slot.connectId, peer.connectID) != peer.connectID;
     const bool acknowledged = std::exchange(slot.lastAcknowledged, peer.lastReceiveTime) != peer.lastReceiveTime;
     slot.silence = isNewcomer || acknowledged ? 0 : slot.silence + elapsed;
+    if (slot.silence >= kKeepAliveAfterSeconds && peer.state == ENET_PEER_STATE_CONNECTED) SendKeepAlive(peer);
     const float limit = peer.state == ENET_PEER_STATE_CONNECTING ? limits.connectSeconds : limits.silenceSeconds;
     return slot.silence >= limit || enet_list_size(&peer.outgoingCommands) > limits.maxUnsentPackets;
 }

@@ -48,6 +48,7 @@ private:
     LinkId Forget(_ENetPeer& peer);
     void DropStalePeers();
     bool IsStale(_ENetPeer& peer, float elapsed);
+    static void SendKeepAlive(_ENetPeer& peer);
 
     _ENetHost& host;
     LinkLimits limits;
