@@ -3,6 +3,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/gl/device_texture.h"
 #include "platform/render/gl/overlay_pass.h"
+#include "platform/render/gl/stretch_pass.h"
 #include "platform/render/gl/view_renderer.h"
 #include "platform/render/quality.h"
 #include "platform/render/screen.h"
@@ -11,7 +12,13 @@
 namespace gravlin {
 namespace {
 
+using Purpose = gl::FrameBuffer::Purpose;
+
 Graphics* current = nullptr;
+
+gl::Size Scaled(gl::Size size, float scale) {
+    return {std::max(RoundToInt(size.width * scale), 1), std::max(RoundToInt(size.height * scale), 1)};
+}
 
 /// The cameras that draw to a texture, or with null to the screen, less those that a later one covers entirely.
 std::vector<Camera*> CamerasOf(const RenderTexture* target) {
@@ -39,6 +46,7 @@ struct Graphics::Device {
     Output output = Output::Offscreen;
     gl::ViewRenderer views;
     gl::OverlayPass overlayPass;
+    gl::StretchPass stretchPass;
     std::optional<gl::FrameBuffer> frame;
     Stages screenStages, textureStages;
     Statistics stats;
@@ -47,9 +55,11 @@ struct Graphics::Device {
 void Graphics::Device::DrawCameras(std::span<Camera* const> cameras, const gl::FrameBuffer& target, float scale,
                                    Stages& stages) {
     const int samples = Quality::Settings().samples;
-    const gl::Size size{std::max(RoundToInt(target.size.width * scale), 1),
-                        std::max(RoundToInt(target.size.height * scale), 1)};
-    const gl::FrameBuffer& resolved = size == target.size ? target : gl::FrameBuffer::Fit(stages.scaled, size);
+    const gl::Size size = Scaled(target.size, scale);
+    const gl::FrameBuffer& resolved =
+        size == target.size
+            ? target
+            : gl::FrameBuffer::Fit(stages.scaled, size, 1, samples == 1 ? Purpose::Stretching : Purpose::Drawing);
     const gl::FrameBuffer& canvas = samples == 1 ? resolved : gl::FrameBuffer::Fit(stages.sampled, size, samples);
 
     if (cameras.empty() || cameras.front()->viewport != Viewport{}) {
@@ -60,8 +70,8 @@ void Graphics::Device::DrawCameras(std::span<Camera* const> cameras, const gl::F
     }
     if (cameras.empty()) return;
     for (const Camera* camera : cameras) views.Draw(*camera, canvas, stats);
-    if (&canvas != &resolved) canvas.CopyTo(resolved.name, size);
-    if (&resolved != &target) resolved.CopyTo(target.name, target.size);
+    if (&canvas != &resolved) canvas.CopyTo(resolved.name);
+    if (&resolved != &target) stretchPass.Draw(resolved, target);
 }
 
 gl::DeviceTarget& Graphics::Device::Refresh(const RenderTexture& texture) {
@@ -104,10 +114,14 @@ Graphics* Graphics::Current() {
 void Graphics::DrawFrame(const OverlayList& overlay) {
     device->stats = {};
     device->RefreshShownTextures(overlay);
-    const gl::FrameBuffer& frame = gl::FrameBuffer::Fit(device->frame, {Screen::Width(), Screen::Height()});
-    device->DrawCameras(CamerasOf(nullptr), frame, Quality::Settings().renderScale, device->screenStages);
+    const gl::Size screen{Screen::Width(), Screen::Height()};
+    const float scale = Quality::Settings().renderScale;
+    // Cameras draw in the frame itself only when their picture has the screen's size.
+    const Purpose purpose = Scaled(screen, scale) == screen ? Purpose::Drawing : Purpose::Stretched;
+    const gl::FrameBuffer& frame = gl::FrameBuffer::Fit(device->frame, screen, 1, purpose);
+    device->DrawCameras(CamerasOf(nullptr), frame, scale, device->screenStages);
     device->overlayPass.Draw(overlay, frame);
-    if (device->output == Output::Window) frame.CopyTo(0, frame.size);
+    if (device->output == Output::Window) frame.CopyTo(0);
 }
 
 void Graphics::Finish() {
