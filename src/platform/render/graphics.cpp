@@ -4,6 +4,7 @@
 #include "platform/render/gl/device_texture.h"
 #include "platform/render/gl/edge_smooth_pass.h"
 #include "platform/render/gl/overlay_pass.h"
+#include "platform/render/gl/stretch_pass.h"
 #include "platform/render/gl/view_renderer.h"
 #include "platform/render/quality.h"
 #include "platform/render/screen.h"
@@ -12,7 +13,13 @@
 namespace gravlin {
 namespace {
 
+using Purpose = gl::FrameBuffer::Purpose;
+
 Graphics* current = nullptr;
+
+gl::Size Scaled(gl::Size size, float scale) {
+    return {std::max(RoundToInt(size.width * scale), 1), std::max(RoundToInt(size.height * scale), 1)};
+}
 
 /// The cameras that draw to a texture, or with null to the screen, less those that a later one covers entirely.
 std::vector<Camera*> CamerasOf(const RenderTexture* target) {
@@ -41,6 +48,7 @@ struct Graphics::Device {
     gl::ViewRenderer views;
     gl::EdgeSmoothPass edgeSmoothing;
     gl::OverlayPass overlayPass;
+    gl::StretchPass stretchPass;
     std::optional<gl::FrameBuffer> frame;
     Stages screenStages, textureStages;
     Statistics stats;
@@ -52,9 +60,11 @@ void Graphics::Device::DrawCameras(std::span<Camera* const> cameras, const gl::F
     // there the edges are smoothed afterwards instead. Lines thinner than a pixel break up a little more.
     const bool smoothed = Quality::Settings().samples > 1 && gl::IsSoftware();
     const int samples = smoothed ? 1 : Quality::Settings().samples;
-    const gl::Size size{std::max(RoundToInt(target.size.width * scale), 1),
-                        std::max(RoundToInt(target.size.height * scale), 1)};
-    const gl::FrameBuffer& resolved = size == target.size ? target : gl::FrameBuffer::Fit(stages.scaled, size);
+    const gl::Size size = Scaled(target.size, scale);
+    const gl::FrameBuffer& resolved =
+        size == target.size
+            ? target
+            : gl::FrameBuffer::Fit(stages.scaled, size, 1, samples == 1 ? Purpose::Stretching : Purpose::Drawing);
     const gl::FrameBuffer& canvas =
         samples == 1 && !smoothed ? resolved : gl::FrameBuffer::Fit(stages.sampled, size, samples);
 
@@ -69,8 +79,8 @@ void Graphics::Device::DrawCameras(std::span<Camera* const> cameras, const gl::F
     if (smoothed)
         edgeSmoothing.Draw(canvas, resolved);
     else if (&canvas != &resolved)
-        canvas.CopyTo(resolved.name, size);
-    if (&resolved != &target) resolved.CopyTo(target.name, target.size);
+        canvas.CopyTo(resolved.name);
+    if (&resolved != &target) stretchPass.Draw(resolved, target);
 }
 
 gl::DeviceTarget& Graphics::Device::Refresh(const RenderTexture& texture) {
@@ -113,10 +123,14 @@ Graphics* Graphics::Current() {
 void Graphics::DrawFrame(const OverlayList& overlay) {
     device->stats = {};
     device->RefreshShownTextures(overlay);
-    const gl::FrameBuffer& frame = gl::FrameBuffer::Fit(device->frame, {Screen::Width(), Screen::Height()});
-    device->DrawCameras(CamerasOf(nullptr), frame, Quality::Settings().renderScale, device->screenStages);
+    const gl::Size screen{Screen::Width(), Screen::Height()};
+    const float scale = Quality::Settings().renderScale;
+    // Cameras draw in the frame itself only when their picture has the screen's size.
+    const Purpose purpose = Scaled(screen, scale) == screen ? Purpose::Drawing : Purpose::Stretched;
+    const gl::FrameBuffer& frame = gl::FrameBuffer::Fit(device->frame, screen, 1, purpose);
+    device->DrawCameras(CamerasOf(nullptr), frame, scale, device->screenStages);
     device->overlayPass.Draw(overlay, frame);
-    if (device->output == Output::Window) frame.CopyTo(0, frame.size);
+    if (device->output == Output::Window) frame.CopyTo(0);
 }
 
 void Graphics::Finish() {

@@ -10,7 +10,7 @@ namespace {
 // clang-format off
 constexpr QualitySettings kLevels[Quality::kLevelCount] = {
     // scale samples  map radius taps lamps glints puffs detail anisotropy
-    {0.75f,  1,   512,  16,  1, 12, false, 2, 0.6f, 0},
+    {0.75f,  1,   512,  16,  0, 12, false, 1, 0.6f, 0},
     {1,      4,  1536,  40,  1, 12, true,  3, 1,    1},
     {1,      4,  2048,  55,  4, 16, true,  4, 1.5f, 8},
     {1,      8,  4096,  90,  4, 16, true,  5, 2.5f, 16},

@@ -8,7 +8,7 @@ struct QualitySettings {
     int samples;           ///< anti-aliasing samples a pixel; without a GPU, more than 1 smooths the edges afterwards
     int shadowMapSize;     ///< texels
     float shadowRadius;    ///< m of ground, ahead of the camera, that gets the sun's shadows
-    int shadowTaps;        ///< 1 or 4
+    int shadowTaps;        ///< 1 or 4; with 0 the sun casts no shadows
     int maxLamps;          ///< that shine in one view
     bool lampHighlights;   ///< lamps glint in glossy surfaces
     int puffsPerParticle;  ///< smoke's fullness

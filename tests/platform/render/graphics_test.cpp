@@ -71,7 +71,11 @@ TEST_F(GraphicsTest, ShadowsAndLampsFallInTheRightPlaceAtEveryQuality) {
         Quality::SetLevel(level);
         const Image picture = Shot();
         const Color32 sunlit = picture.At(16, 32), shadowed = picture.At(47, 32), lamplit = picture.At(32, 13);
-        EXPECT_LT(shadowed.r, sunlit.r * 0.7f) << level;
+        if (Quality::Settings().shadowTaps > 0) {
+            EXPECT_LT(shadowed.r, sunlit.r * 0.7f) << level;
+        } else {
+            EXPECT_NEAR(shadowed.r, sunlit.r, 2) << level << " casts no shadows";
+        }
         EXPECT_GT(lamplit.r, sunlit.r + 25) << level;
         EXPECT_NEAR(lamplit.g, sunlit.g, 4) << level;
     }

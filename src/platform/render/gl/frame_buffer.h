@@ -16,18 +16,28 @@ struct Size {
 /// Colour and depth to draw into. With one sample a pixel, its colour is a texture.
 class FrameBuffer {
 public:
-    FrameBuffer(Size size, int samples = 1);
+    /// What becomes of the picture, which decides what the buffer holds. Without a GPU, a picture is stretched far
+    /// quicker from and to colour stored blue first, and onto a buffer with no depth.
+    enum class Purpose {
+        Drawing,     ///< drawn in, or an anti-aliased picture is resolved into it, which needs the same colour format
+        Stretching,  ///< drawn in with one sample a pixel, then stretched over another
+        Stretched,   ///< another picture is stretched over it, and only flat things are drawn on top: no depth
+    };
 
-    /// The buffer in `slot`, made anew unless it already has this size and sample count.
-    static FrameBuffer& Fit(std::optional<FrameBuffer>& slot, Size size, int samples = 1);
+    FrameBuffer(Size size, int samples = 1, Purpose purpose = Purpose::Drawing);
+
+    /// The buffer in `slot`, made anew unless it already has this size, sample count and purpose.
+    static FrameBuffer& Fit(std::optional<FrameBuffer>& slot, Size size, int samples = 1,
+                            Purpose purpose = Purpose::Drawing);
 
     void Bind() const;
-    /// Stretches its picture over another framebuffer; one with several samples needs the sizes to be equal.
-    void CopyTo(GLuint destination, Size destinationSize) const;
+    /// Copies or resolves its picture into another framebuffer of the same size.
+    void CopyTo(GLuint destination) const;
     Image Read() const;
 
     const Size size;
     const int samples;
+    const Purpose purpose;
     const Object<Kind::Framebuffer> name;
     const Object<Kind::Texture> texture;
 

@@ -106,7 +106,7 @@ void ViewRenderer::Draw(const Camera& camera, const FrameBuffer& target, Graphic
     const float shadowRadius = atmosphere.indoors ? kIndoorShadowRadius : quality.shadowRadius;
     const Mat4 shadowProjection =
         shadowMap->Projection(pose, camera.subjectDistance, view.daylight.keyDirection, shadowRadius);
-    const bool shadowed = view.daylight.key != Vec3(0);
+    const bool shadowed = quality.shadowTaps > 0 && view.daylight.key != Vec3(0);
     const float pixelsPerUnit = projection[1][1] * target.size.height * camera.viewport.height / 2;
     Collect(camera, {.eye = pose.position,
                      .frustum = view.frustum,
