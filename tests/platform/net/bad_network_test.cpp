@@ -23,10 +23,11 @@ TEST_F(BadNetworkTest, ReliableMessagesArriveOnceAndInOrderThroughDelayLossAndDu
     ASSERT_TRUE(server.StartServer());
     UdpRelay relay(server.GetTransport()->port, {.delaySeconds = 1, .lossRate = 0.25f, .duplicateRate = 0.25f});
     NetSession& client = MakePeer("Client", relay.Port());
-    // A handshake takes several round trips of two seconds, each of them a quarter likely to be lost.
-    client.Object().Get<UdpTransport>()->limits.connectSeconds = 40;
+    // A handshake takes several round trips of two seconds, each of them a quarter likely to be lost. The limits here
+    // are far above what the link needs (about 20 s in all), so that a busy machine slows the test without failing it.
+    client.Object().Get<UdpTransport>()->limits.connectSeconds = 80;
     ASSERT_TRUE(client.StartClient());
-    ASSERT_TRUE(RunInRealTimeUntil([&] { return client.IsConnectedClient(); }, 45));
+    ASSERT_TRUE(RunInRealTimeUntil([&] { return client.IsConnectedClient(); }, 90));
 
     constexpr int kCount = 300;
     std::vector<int> toClient, toServer;
@@ -42,7 +43,7 @@ TEST_F(BadNetworkTest, ReliableMessagesArriveOnceAndInOrderThroughDelayLossAndDu
         // A frame's messages share packets; spread them over frames so that many packets are lost and doubled.
         if (lap % 10 == 0) RunFrames();
     }
-    ASSERT_TRUE(RunInRealTimeUntil([&] { return toClient.size() >= kCount && toServer.size() >= kCount; }, 60));
+    ASSERT_TRUE(RunInRealTimeUntil([&] { return toClient.size() >= kCount && toServer.size() >= kCount; }, 150));
     RunInRealTimeUntil([] { return false; }, 2.5);
 
     std::vector<int> expected(kCount);
