@@ -1,5 +1,6 @@
 #include "match_test.h"
 #include "multiplayer/cars/authoritative_network_vehicle.h"
+#include "multiplayer/discovery/host_endpoints.h"
 #include "multiplayer/referee/race_messages.h"
 #include "multiplayer/session/endpoint.h"
 #include "multiplayer/session/local_driver.h"
@@ -51,6 +52,22 @@ TEST(Endpoint, FallsBackToTheUsualPort) {
         EXPECT_EQ(ParseEndpoint(text).address, "10.0.0.5") << text;
         EXPECT_EQ(ParseEndpoint(text).port, port) << text;
     }
+}
+
+TEST(Endpoint, AHostOnTheSameSubnetIsReachedOnItsLanAddress) {
+    struct Case {
+        const char* lan;
+        const char* server;
+        const char* picked;
+    };
+    const Case cases[] = {{"192.168.1.20:7777", "203.0.113.9:7000", "192.168.1.20:7777"},
+                          {"udp://192.168.1.20:7777/", "", "udp://192.168.1.20:7777/"},
+                          {"10.0.0.20:7777", "203.0.113.9:7000", "203.0.113.9:7000"},
+                          {"10.0.0.20:7777", "", "198.51.100.4:7777"},
+                          {"", "203.0.113.9:7000", "203.0.113.9:7000"},
+                          {"", "", "198.51.100.4:7777"}};
+    for (const auto& [lan, server, picked] : cases)
+        EXPECT_EQ(PickBestEndpoint("198.51.100.4:7777", lan, server, "192.168.1.5"), picked) << lan << " " << server;
 }
 
 TEST(DriverName, IsCutBetweenCharactersAndCannotBreakALogLine) {

@@ -6,7 +6,6 @@
 #include "platform/core/text.h"
 #include "platform/render/material.h"
 #include "platform/render/texture.h"
-#include "platform/scene/resources.h"
 #include "platform/ui/picture.h"
 #include "platform/ui/widgets/button.h"
 
@@ -129,14 +128,12 @@ void VehicleCustomizationUI::RefreshSlotList() {
 std::vector<std::shared_ptr<AccessorySO>> VehicleCustomizationUI::FindAccessories(
     const AccessorySlotDefinition& slot) const {
     std::vector<std::shared_ptr<AccessorySO>> found;
-    const std::string shared = VehicleCustomization::kAccessoryFolder;
-    for (const std::string& folder : {shared + "/" + vehicleSelectionManager->GetCurrentProfile()->name, shared}) {
-        for (const auto& accessory : Resources::LoadAll<AccessorySO>(folder)) {
-            if (!Fits(*accessory, slot) || std::ranges::count(found, accessory) > 0) continue;
-            found.push_back(accessory);
-            Log::Info("[VehicleCustomizationUI]   Added accessory: {} (slot {}, tag {}) from {}",
-                      accessory->accessoryName, accessory->slotName, accessory->accessoryTag, folder);
-        }
+    for (const auto& accessory :
+         VehicleCustomization::AccessoriesFor(vehicleSelectionManager->GetCurrentProfile()->name)) {
+        if (!Fits(*accessory, slot)) continue;
+        found.push_back(accessory);
+        Log::Info("[VehicleCustomizationUI]   Added accessory: {} (slot {}, tag {})", accessory->accessoryName,
+                  accessory->slotName, accessory->accessoryTag);
     }
     Log::Info("[VehicleCustomizationUI] Slot '{}' has {} matching accessories", slot.slotName, found.size());
     return found;

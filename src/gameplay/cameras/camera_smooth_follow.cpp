@@ -151,8 +151,7 @@ void CameraSmoothFollow::HandleScrollZoom() {
 
 bool CameraSmoothFollow::IsPrimaryView() const {
     if (!limitCursorToPrimaryView) return true;
-    const SplitScreenCameraManager* split = SplitScreenCameraManager::Instance();
-    return playerId != 2 && !(split && split->isSplitScreenActive);
+    return playerId != 2 && !IsScreenSplit();
 }
 
 void CameraSmoothFollow::CaptureCursor() {

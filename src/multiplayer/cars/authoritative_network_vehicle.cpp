@@ -84,7 +84,7 @@ void AuthoritativeNetworkVehicle::HandToLocalPlayer() {
 }
 
 void AuthoritativeNetworkVehicle::BindCameraToVehicle() {
-    if (const auto* split = SplitScreenCameraManager::Instance(); split && split->isSplitScreenActive) return;
+    if (IsScreenSplit()) return;
     CameraSmoothFollow* follower = Scene::Find<CameraSmoothFollow>();
     if (!follower && Camera::Main()) follower = &Camera::Main()->Object().Add<CameraSmoothFollow>();
     if (!follower || (follower->playerId != 0 && follower->target)) return;

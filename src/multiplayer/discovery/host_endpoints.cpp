@@ -1,5 +1,6 @@
 #include "multiplayer/discovery/host_endpoints.h"
 
+#include "multiplayer/session/endpoint.h"
 #include "platform/core/log.h"
 #include "platform/core/text.h"
 
@@ -34,7 +35,7 @@ std::string GetBestLocalIp(std::span<const InterfaceAddress> addresses) {
 std::string PickBestEndpoint(const std::string& wanEndpoint, const std::string& lanEndpoint,
                              const std::string& serverEndpoint, const std::string& localIp) {
     if (lanEndpoint.empty()) return serverEndpoint.empty() ? wanEndpoint : serverEndpoint;
-    if (IsSameSubnet(localIp, lanEndpoint.substr(0, lanEndpoint.find(':')))) {
+    if (IsSameSubnet(localIp, ParseEndpoint(lanEndpoint).address)) {
         Log::Info("[HostDiscovery] Same subnet=true → using LAN endpoint: {}", lanEndpoint);
         return lanEndpoint;
     }

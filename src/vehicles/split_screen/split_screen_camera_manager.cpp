@@ -116,4 +116,9 @@ void SplitScreenCameraManager::LayOutSeparator() {
     theme::Node(*separator).Fill(viewportSeparatorColor).Span(Vec2{0.5f} - reach, Vec2{0.5f} + reach);
 }
 
+bool IsScreenSplit() {
+    const SplitScreenCameraManager* cameras = SplitScreenCameraManager::Instance();
+    return cameras && cameras->isSplitScreenActive;
+}
+
 }  // namespace gravlin

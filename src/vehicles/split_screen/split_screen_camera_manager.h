@@ -50,4 +50,7 @@ private:
     Ref<SceneObject> separator;
 };
 
+/// Whether the screen is divided between the players' cameras right now; never in a scene without the manager.
+bool IsScreenSplit();
+
 }  // namespace gravlin

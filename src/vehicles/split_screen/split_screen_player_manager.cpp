@@ -40,8 +40,7 @@ void SplitScreenPlayerManager::DisableSplitScreen() {
 }
 
 bool SplitScreenPlayerManager::IsSplitScreenActive() const {
-    const SplitScreenCameraManager* cameras = SplitScreenCameraManager::Instance();
-    return cameras && cameras->isSplitScreenActive;
+    return IsScreenSplit();
 }
 
 SceneObject* SplitScreenPlayerManager::GetPlayerVehicle(int playerId) const {
