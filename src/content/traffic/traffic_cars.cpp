@@ -9,6 +9,7 @@
 #include "platform/physics/collider.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/physics/wheel_collider.h"
+#include "platform/render/mesh_renderer.h"
 #include "vehicles/traffic/car_ai_controller.h"
 
 namespace gravlin::traffic {
@@ -23,6 +24,7 @@ constexpr float kDamperRate = 14;      ///< 1/s, likewise
 constexpr float kCruiseThrust = 2.2f;  ///< m/s²
 constexpr float kBraking = 6;          ///< m/s²
 constexpr int kSetOffLimit = 30;       ///< km/h until the first checkpoint says otherwise
+constexpr float kSeenFrom = 140;       ///< m; past this a car is a few pixels behind the haze, and twenty cost a lot
 
 WheelCollider& AddWheel(SceneObject& car, const Chassis& chassis, std::string name, float side, float axle) {
     const Vec3 hub{side * chassis.track / 2, chassis.wheelRadius, axle * chassis.wheelbase / 2};
@@ -45,6 +47,7 @@ void AddSensors(SceneObject& car, const Chassis& chassis, CarAIController& contr
 void BuildTrafficCar(SceneObject& car, const CarRecord& record, int paint) {
     car.SetTag(kTag);
     const AutoChassis chassis = AddAutoChassis(car, record, paint);
+    for (MeshRenderer* part : car.GetAllBelow<MeshRenderer>()) part->maxDistance = kSeenFrom;
     car.Add<CarAIController>([&](CarAIController& controller) {
         const float torquePerAcceleration = record.chassis.mass * record.chassis.wheelRadius;
         controller.frontLeftCollider = chassis.wheels[0];
