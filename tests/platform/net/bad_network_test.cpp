@@ -43,7 +43,10 @@ TEST_F(BadNetworkTest, ReliableMessagesArriveOnceAndInOrderThroughDelayLossAndDu
         // A frame's messages share packets; spread them over frames so that many packets are lost and doubled.
         if (lap % 10 == 0) RunFrames();
     }
-    ASSERT_TRUE(RunInRealTimeUntil([&] { return toClient.size() >= kCount && toServer.size() >= kCount; }, 150));
+    ASSERT_TRUE(RunInRealTimeUntil([&] { return toClient.size() >= kCount && toServer.size() >= kCount; }, 150))
+        << toClient.size() << " to the client, " << toServer.size() << " to the server; "
+        << (client.IsConnectedClient() ? "connected" : client.DisconnectReason()) << "; relay dropped "
+        << relay.Counts().dropped << ", doubled " << relay.Counts().duplicated;
     RunInRealTimeUntil([] { return false; }, 2.5);
 
     std::vector<int> expected(kCount);

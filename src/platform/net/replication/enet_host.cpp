@@ -20,8 +20,12 @@ constexpr float kWatchInterval = 0.25f;  ///< s
 /// once it has heard nothing for this long, s.
 constexpr float kKeepAliveAfterSeconds = 1;
 constexpr enet_uint32 kPingMilliseconds = 500;
-/// Far beyond any silence limit: ENet's own time-out is only for a peer that talks and never acknowledges.
-constexpr enet_uint32 kUnacknowledgedMilliseconds = 30'000;
+/// Far beyond any silence limit: ENet's own time-out is only for a peer that talks and never acknowledges. On a slow,
+/// lossy link ENet doubles its wait before each resend, so a packet lost three or four times in a row goes unanswered
+/// for half a minute while the link is still alive; our silence watch is what tells a dead peer.
+constexpr enet_uint32 kUnacknowledgedMilliseconds = 120'000;
+/// While a link is being made, giving up soon and knocking again is quicker than waiting out ENet's doubled resends.
+constexpr enet_uint32 kHandshakeMilliseconds = 30'000;
 
 LinkId NextLinkId() {
     static LinkId last = 0;
@@ -84,6 +88,7 @@ std::optional<LinkEvent> EnetHost::Poll() {
             // Left to itself ENet sheds state packets whenever the round trip wavers.
             enet_peer_throttle_configure(event.peer, ENET_PEER_PACKET_THROTTLE_INTERVAL,
                                          ENET_PEER_PACKET_THROTTLE_SCALE, 0);
+            enet_peer_timeout(event.peer, 0, kUnacknowledgedMilliseconds, kUnacknowledgedMilliseconds);
             return LinkEvent{LinkEvent::Kind::Opened, slot.link ? slot.link : Open(*event.peer), {}};
         }
         if (event.type == ENET_EVENT_TYPE_DISCONNECT) {
@@ -154,7 +159,9 @@ void EnetHost::SendKeepAlive(ENetPeer& peer) {
 
 LinkId EnetHost::Open(ENetPeer& peer) {
     enet_peer_ping_interval(&peer, kPingMilliseconds);
-    enet_peer_timeout(&peer, 0, kUnacknowledgedMilliseconds, kUnacknowledgedMilliseconds);
+    const enet_uint32 patience =
+        peer.state == ENET_PEER_STATE_CONNECTED ? kUnacknowledgedMilliseconds : kHandshakeMilliseconds;
+    enet_peer_timeout(&peer, 0, patience, patience);
     const LinkId link = NextLinkId();
     slots[peer.incomingPeerID].link = link;
     peers[link] = &peer;
