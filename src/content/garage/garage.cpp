@@ -16,9 +16,10 @@ namespace {
 
 using namespace garage_plan;
 
-/// Shows a bus small enough to stand on the turntable and stay in the picture.
+/// Shows a long car small enough to stay in the picture right of the menu while the turntable swings its corners
+/// toward the camera; a car is only ever made smaller, so the hatchbacks keep their own size.
 class DisplayFitter : public Component {
-    static constexpr float kLongest = 5.5f;  ///< m
+    static constexpr float kLongest = 4.4f;  ///< m
 
     void OnAfterFrame() override {
         for (const VehicleCustomizer* car : Scene::FindAll<VehicleCustomizer>()) {

@@ -49,6 +49,20 @@ TEST(Text, StaysWithinItsWidth) {
     EXPECT_NEAR(LayOutText("111", {.evenDigits = true}).size.x, LayOutText("808", {.evenDigits = true}).size.x, 0.01f);
 }
 
+TEST(Text, AHyphenatedWordThatIsTooWidePartsAfterItsHyphen) {
+    const TextStyle style{.font = Font::Display, .size = 84};
+    const auto glyphsPerLine = [&](std::string_view text, float width) {
+        std::vector<std::size_t> counts;
+        for (const TextLine& line : LayOutText(text, style, width).lines) counts.push_back(line.glyphs.size());
+        return counts;
+    };
+    const float hyphenated = LayOutText("CROSS-BORD", style).size.x;
+    EXPECT_EQ(glyphsPerLine("CROSS-BORDER COACH", hyphenated), (std::vector<std::size_t>{6, 6, 5}));
+    EXPECT_EQ(glyphsPerLine("CROSS-BORDER", LayOutText("CROSS-BORDER", style).size.x), (std::vector<std::size_t>{12}));
+    // A hyphen that opens a word is its sign, not a place to part it.
+    EXPECT_EQ(glyphsPerLine("AB -500", LayOutText("AB -5", style).size.x), (std::vector<std::size_t>{2, 4}));
+}
+
 TEST(Text, PaintedPastTheEdgeOfAnImageItIsCutOff) {
     Image image(16, 16, kBlack);
     PaintText(image, "WWWW", {{-40, -40}, {56, 56}}, {.size = 60, .overflow = Overflow::Spill}, kWhite);

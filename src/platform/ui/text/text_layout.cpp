@@ -46,7 +46,8 @@ std::vector<PlacedGlyph> Shape(std::span<const StyledCharacter> characters, cons
         const float margin = inCell ? (Fonts::Advance(Fonts::Find(font, U'0')) * styled.size - advance) / 2 : 0;
 
         if (mayKern && !inCell) pen += Fonts::Kerning(glyphs.back().glyph, glyph) * styled.size;
-        glyphs.push_back({glyph, pen + margin, advance + margin, styled.size, styled.color, styled.character == U' '});
+        glyphs.push_back({glyph, pen + margin, advance + margin, styled.size, styled.color, styled.character == U' ',
+                          styled.character == U'-'});
         pen += advance + 2 * margin + style.letterSpacing * styled.size;
         // The display faces' own blank is too narrow to part words at the size of a caption.
         if (styled.character == U' ' && font >= Font::Black) pen += kExtraDisplayBlank * styled.size;
@@ -80,15 +81,17 @@ void Truncate(std::vector<PlacedGlyph>& glyphs, float maxWidth, Font font) {
     glyphs.push_back(dots);
 }
 
-/// How many glyphs go on the next line: whole words where possible, and at least one glyph.
+/// How many glyphs go on the next line: whole words where possible, and at least one glyph. A word joined by a
+/// hyphen may part after it ("CROSS-" over "BORDER"), never before it, and a hyphen that opens a word stays with it.
 std::size_t CountThatFit(std::span<const PlacedGlyph> glyphs, float maxWidth, float start) {
     std::size_t lastBreak = 0;
     for (std::size_t i = 1; i < glyphs.size(); ++i) {
         if (glyphs[i].isSpace) {
             if (!glyphs[i - 1].isSpace) lastBreak = i;
-        } else if (Width(glyphs.first(i + 1), start) > maxWidth) {
-            return lastBreak > 0 ? lastBreak : i;
+            continue;
         }
+        if (i >= 2 && glyphs[i - 1].isHyphen && !glyphs[i - 2].isSpace && !glyphs[i - 2].isHyphen) lastBreak = i;
+        if (Width(glyphs.first(i + 1), start) > maxWidth) return lastBreak > 0 ? lastBreak : i;
     }
     return glyphs.size();
 }

@@ -34,6 +34,7 @@ struct PlacedGlyph {
     float size = 0;
     std::optional<Color> color;  ///< none: the colour of the whole text
     bool isSpace = false;
+    bool isHyphen = false;
 };
 
 struct TextLine {
