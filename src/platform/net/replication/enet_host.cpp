@@ -193,7 +193,11 @@ bool EnetHost::IsStale(ENetPeer& peer, float elapsed) {
     const bool isNewcomer = std::exchange(slot.connectId, peer.connectID) != peer.connectID;
     const bool acknowledged = std::exchange(slot.lastAcknowledged, peer.lastReceiveTime) != peer.lastReceiveTime;
     slot.silence = isNewcomer || acknowledged ? 0 : slot.silence + elapsed;
-    if (slot.silence >= kKeepAliveAfterSeconds && peer.state == ENET_PEER_STATE_CONNECTED) SendKeepAlive(peer);
+    // The peer's silence watch hears only what we send: an end that hears plenty but has itself only backed-off
+    // resends to say would fall silent on the far side.
+    const enet_uint32 sinceSent = host.serviceTime > peer.lastSendTime ? host.serviceTime - peer.lastSendTime : 0;
+    const bool quiet = slot.silence >= kKeepAliveAfterSeconds || sinceSent >= kKeepAliveAfterSeconds * 1000;
+    if (quiet && peer.state == ENET_PEER_STATE_CONNECTED) SendKeepAlive(peer);
     const float limit = peer.state == ENET_PEER_STATE_CONNECTING ? limits.connectSeconds : limits.silenceSeconds;
     return slot.silence >= limit || enet_list_size(&peer.outgoingCommands) > limits.maxUnsentPackets;
 }
