@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <cstdlib>
 #include <numeric>
 
 #include "platform/net/replication/net_session.h"
@@ -21,7 +22,8 @@ NetSession& MakePeer(const char* name, uint16_t port) {
 TEST_F(BadNetworkTest, ReliableMessagesArriveOnceAndInOrderThroughDelayLossAndDuplicates) {
     NetSession& server = MakePeer("Server", 0);
     ASSERT_TRUE(server.StartServer());
-    UdpRelay relay(server.GetTransport()->port, {.delaySeconds = 1, .lossRate = 0.25f, .duplicateRate = 0.25f});
+    UdpRelay relay(server.GetTransport()->port, {.delaySeconds = 1, .lossRate = 0.25f, .duplicateRate = 0.25f},
+                   std::getenv("RELAY_SEED") ? std::strtoull(std::getenv("RELAY_SEED"), nullptr, 10) : 1);
     NetSession& client = MakePeer("Client", relay.Port());
     // A handshake takes several round trips of two seconds, each of them a quarter likely to be lost. The limits here
     // are far above what the link needs (about 20 s in all), so that a busy machine slows the test without failing it.

@@ -14,7 +14,9 @@ namespace {
 constexpr size_t kMaxObjects = 256;
 constexpr size_t kMaxClients = 256;
 constexpr size_t kMaxReasonBytes = 200;
-constexpr double kWelcomeSeconds = 20;
+/// A server that opens the link and never answers is left after this long. A lossy link with a round trip of seconds
+/// can take several resends to carry the greeting either way.
+constexpr double kWelcomeSeconds = 30;
 
 }  // namespace
 

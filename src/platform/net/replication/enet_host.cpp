@@ -1,6 +1,7 @@
 #include "platform/net/replication/enet_host.h"
 
 #include <enet/enet.h>
+#include <enet/time.h>
 #include <fmt/core.h>
 
 #include <cerrno>
@@ -17,8 +18,9 @@ constexpr size_t kChannelCount = 2;
 constexpr float kWatchInterval = 0.25f;  ///< s
 /// ENet pings only while no reliable data waits to be sent again, and it backs off doubling: on a slow and lossy link
 /// both ends can fall silent together for longer than the silence limit. So each end says something small of its own
-/// once it has heard nothing for this long, s.
-constexpr float kKeepAliveAfterSeconds = 1;
+/// once it has said or heard nothing for this long, s; several of them fit in the silence limit, so that a link that
+/// loses a quarter of its datagrams is still heard.
+constexpr float kKeepAliveAfterSeconds = 0.5f;
 constexpr enet_uint32 kPingMilliseconds = 500;
 /// Far beyond any silence limit: ENet's own time-out is only for a peer that talks and never acknowledges. On a slow,
 /// lossy link ENet doubles its wait before each resend, so a packet lost three or four times in a row goes unanswered
@@ -26,6 +28,11 @@ constexpr enet_uint32 kPingMilliseconds = 500;
 constexpr enet_uint32 kUnacknowledgedMilliseconds = 120'000;
 /// While a link is being made, giving up soon and knocking again is quicker than waiting out ENet's doubled resends.
 constexpr enet_uint32 kHandshakeMilliseconds = 30'000;
+/// ENet doubles a reliable packet's wait before each resend, without end: on a link that loses a quarter of its
+/// datagrams a packet lost five times running waits a minute and more, and holds back everything sent after it. A
+/// game's reliable messages are few and small, so a resend waits no longer than the link's usual resend time (a
+/// round trip and four of its deviations), or this floor, ms.
+constexpr enet_uint32 kLongestResendFloorMilliseconds = 1000;
 
 LinkId NextLinkId() {
     static LinkId last = 0;
@@ -157,6 +164,20 @@ void EnetHost::SendKeepAlive(ENetPeer& peer) {
     if (packet && enet_peer_send(&peer, kLatestChannel, packet) != 0) enet_packet_destroy(packet);
 }
 
+void EnetHost::LimitResendWait(ENetPeer& peer) {
+    const enet_uint32 usual = peer.roundTripTime + 4 * peer.roundTripTimeVariance;
+    const enet_uint32 longest = std::max(kLongestResendFloorMilliseconds, usual);
+    for (ENetListIterator at = enet_list_begin(&peer.sentReliableCommands); at != enet_list_end(&peer.sentReliableCommands);
+         at = enet_list_next(at)) {
+        auto& command = *reinterpret_cast<ENetOutgoingCommand*>(at);
+        if (command.roundTripTimeout <= longest) continue;
+        command.roundTripTimeout = longest;
+        // ENet looks at its sent packets again only when the earliest of them is due.
+        if (const enet_uint32 due = command.sentTime + longest; ENET_TIME_LESS(due, peer.nextTimeout))
+            peer.nextTimeout = due;
+    }
+}
+
 LinkId EnetHost::Open(ENetPeer& peer) {
     enet_peer_ping_interval(&peer, kPingMilliseconds);
     const enet_uint32 patience =
@@ -192,13 +213,19 @@ bool EnetHost::IsStale(ENetPeer& peer, float elapsed) {
     Slot& slot = slots[peer.incomingPeerID];
     const bool isNewcomer = std::exchange(slot.connectId, peer.connectID) != peer.connectID;
     const bool acknowledged = std::exchange(slot.lastAcknowledged, peer.lastReceiveTime) != peer.lastReceiveTime;
-    slot.silence = isNewcomer || acknowledged ? 0 : slot.silence + elapsed;
+    // ENet times only acknowledgements, and at a round trip of seconds they can all be lost for longer than the limit
+    // while the peer's resends and keepalives still arrive. Its count of bytes received goes back to 0 each second.
+    const uint32_t heardBytes = std::exchange(slot.lastHeardBytes, peer.incomingDataTotal);
+    const bool heard = peer.incomingDataTotal != 0 && peer.incomingDataTotal != heardBytes;
+    slot.silence = isNewcomer || acknowledged || heard ? 0 : slot.silence + elapsed;
     // The peer's silence watch hears only what we send: an end that hears plenty but has itself only backed-off
     // resends to say would fall silent on the far side.
     const enet_uint32 sinceSent = host.serviceTime > peer.lastSendTime ? host.serviceTime - peer.lastSendTime : 0;
     const bool quiet = slot.silence >= kKeepAliveAfterSeconds || sinceSent >= kKeepAliveAfterSeconds * 1000;
     if (quiet && peer.state == ENET_PEER_STATE_CONNECTED) SendKeepAlive(peer);
-    const float limit = peer.state == ENET_PEER_STATE_CONNECTING ? limits.connectSeconds : limits.silenceSeconds;
+    LimitResendWait(peer);
+    // Both ends of a handshake wait on each other's answers, which a lossy link can keep back for a while.
+    const float limit = peer.state < ENET_PEER_STATE_CONNECTED ? limits.connectSeconds : limits.silenceSeconds;
     return slot.silence >= limit || enet_list_size(&peer.outgoingCommands) > limits.maxUnsentPackets;
 }
 

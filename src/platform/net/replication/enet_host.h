@@ -41,6 +41,7 @@ private:
         LinkId link = 0;  ///< 0 while the peer is half open or parting
         uint32_t connectId = 0;
         uint32_t lastAcknowledged = 0;
+        uint32_t lastHeardBytes = 0;
         float silence = 0;  ///< s
     };
 
@@ -49,6 +50,7 @@ private:
     void DropStalePeers();
     bool IsStale(_ENetPeer& peer, float elapsed);
     static void SendKeepAlive(_ENetPeer& peer);
+    static void LimitResendWait(_ENetPeer& peer);
 
     _ENetHost& host;
     LinkLimits limits;

@@ -31,7 +31,8 @@ struct ConnectionAnswer {
 
 /// What a server allows each client.
 struct ClientLimits {
-    float helloSeconds = 5;         ///< a link that has not introduced itself by then is closed
+    float helloSeconds = 10;        ///< a link that has not introduced itself by then is closed; a greeting lost
+                                    ///< twice on a link with a round trip of seconds arrives after five
     float messagesPerSecond = 500;  ///< a racing client sends about 65
     float messageBurst = 2000;
     float returnSeconds = 60;  ///< how long a client whose link was lost can claim its id back

@@ -13,7 +13,7 @@ struct LinkLimits {
     size_t maxLinks = 128;
     size_t maxLinksPerAddress = 48;
     float silenceSeconds = 5;        ///< a link from which nothing is heard for so long is lost
-    float connectSeconds = 10;       ///< how long a client knocks before it gives up
+    float connectSeconds = 10;       ///< how long either end waits on a handshake before it gives up
     size_t maxPacket = 256 << 10;    ///< bytes, and the most that a peer can make us hold for it
     size_t maxUnsentPackets = 4096;  ///< a peer that falls further behind is dropped
 };
