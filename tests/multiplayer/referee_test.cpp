@@ -43,6 +43,7 @@ TEST_F(RefereeTest, AGoStartsTheRaceAndSetsItsClockBackOnlyEarlyOn) {
     NetSession& first = Join({.eventTimeLimit = 40});
     Say(first, kTimerExpired);
     EXPECT_EQ(Referee().CurrentPhase(), RacePhase::WaitingForPlayers);
+    EXPECT_TRUE(log.Has("ClientId=1 reported event timer expired"));
     NetSession* const drivers[] = {&first, &Join(), &Join()};
     for (const auto& [wait, clockAfterGo, driver] : {std::tuple{0, 0, 0}, {10, 0, 1}, {30, 30, 2}}) {
         RunFor(wait);
@@ -50,6 +51,8 @@ TEST_F(RefereeTest, AGoStartsTheRaceAndSetsItsClockBackOnlyEarlyOn) {
         EXPECT_EQ(Referee().CurrentPhase(), RacePhase::ActiveRacing);
         EXPECT_NEAR(Referee().ElapsedRaceTime(), clockAfterGo, 2);
     }
+    // The server's own coordinator must know, to judge a later drop of the party's host.
+    EXPECT_EQ(log.Count("[HostMigration] Race started"), 1);
     // Neither a second GO of one driver nor a clock that claims to have run out long before the race's.
     Say(first, kStartedRace);
     Say(first, kTimerExpired);
