@@ -74,14 +74,17 @@ TEST(HostAnnouncement, IsHeardOnlyForItsOwnMatchAndNamesARealAddress) {
     const std::string heard = WriteAnnouncement("m42", "192.168.1.20:7779");
     EXPECT_EQ(heard, "TAVRIMO_HOST_ANNOUNCE_V1|m42|192.168.1.20:7779");
     EXPECT_EQ(ReadAnnouncement(heard, "m42"), "192.168.1.20:7779");
-    for (const char* other : {"TAVRIMO_HOST_ANNOUNCE_V1|m41|192.168.1.20:7779",
-                              "TAVRIMO_HOST_ANNOUNCE_V2|m42|192.168.1.20:7779", "TAVRIMO_HOST_ANNOUNCE_V1|m42|1.2.3.4:1|x"})
+    for (const char* other :
+         {"TAVRIMO_HOST_ANNOUNCE_V1|m41|192.168.1.20:7779", "TAVRIMO_HOST_ANNOUNCE_V2|m42|192.168.1.20:7779",
+          "TAVRIMO_HOST_ANNOUNCE_V1|m42|1.2.3.4:1|x"})
         EXPECT_FALSE(ReadAnnouncement(other, "m42")) << other;
 
     const InterfaceAddress bare[] = {{"127.0.0.1", true, true}, {"169.254.3.4", true, false}};
     EXPECT_EQ(GetBestLocalIp(bare), "127.0.0.1");
-    const InterfaceAddress wired[] = {
-        {"10.0.0.9", false, false}, {"169.254.3.4", true, false}, {"192.168.1.33", true, false}, {"10.0.0.4", true, false}};
+    const InterfaceAddress wired[] = {{"10.0.0.9", false, false},
+                                      {"169.254.3.4", true, false},
+                                      {"192.168.1.33", true, false},
+                                      {"10.0.0.4", true, false}};
     EXPECT_EQ(GetBestLocalIp(wired), "192.168.1.33");
 }
 

@@ -79,8 +79,9 @@ std::span<const NetworkRaceDirector::MessageRoute> NetworkRaceDirector::MessageR
              const bool isRacing = referee.currentPhase == RacePhase::ActiveRacing;
              // Every clock started with the first GO, so a report long before ours runs out is no report.
              if (isRacing && referee.TimeRemaining() > kClockSlackSeconds)
-                 return Log::Warning("[NetworkRaceDirector] ClientId={} reported its timer expired {:.0f}s early. Ignored.",
-                                     sender, referee.TimeRemaining());
+                 return Log::Warning(
+                     "[NetworkRaceDirector] ClientId={} reported its timer expired {:.0f}s early. Ignored.", sender,
+                     referee.TimeRemaining());
              Log::Info("[NetworkRaceDirector] ClientId={} reported event timer expired. Concluding race.", sender);
              if (isRacing) referee.FinishRace();
          }},
