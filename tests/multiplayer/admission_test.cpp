@@ -3,7 +3,10 @@
 #include "multiplayer/discovery/host_endpoints.h"
 #include "multiplayer/referee/race_messages.h"
 #include "multiplayer/session/endpoint.h"
+#include "multiplayer/session/host_election_manager.h"
 #include "multiplayer/session/local_driver.h"
+#include "platform/net/sockets.h"
+#include "platform_client/deployment_settings.h"
 
 namespace gravlin::TavrimoIntegration::Network {
 namespace {
@@ -40,6 +43,42 @@ TEST_F(AdmissionTest, AnOpenServerTakesAnybodyAndObeysWhoeverHasBeenThereLongest
     EXPECT_GT(Distance(AuthoritativeNetworkVehicle::FindOwnedBy(2)->Object().Position(),
                        AuthoritativeNetworkVehicle::FindOwnedBy(3)->Object().Position()),
               3);
+}
+
+TEST_F(AdmissionTest, AnElectedHostTriesTwoMorePortsAndAnnouncesOnlyOnceItHasOne) {
+    // Announcements stay on this machine.
+    DeploymentSettings::Current().broadcastAddress = "127.0.0.1";
+    HostElectionManager::SetLocalPlayerId("p1");
+    int base = 0;
+    std::vector<FileDescriptor> taken;
+    while (taken.size() < 3) {
+        taken.clear();
+        base = Sockets::FreePort(SOCK_DGRAM);
+        try {
+            for (int port = base; port < base + 3; ++port) {
+                Sockets::Bind(taken.emplace_back(Sockets::Open(SOCK_DGRAM)), "0.0.0.0", port);
+            }
+        } catch (const std::system_error&) {
+            continue;
+        }
+    }
+    const TavrimoMatchInfo match{
+        .matchId = "m1", .serverEndpoint = fmt::format("10.0.0.5:{}", base), .hostPlayerId = "p1"};
+
+    taken.pop_back();
+    NetworkManagerSingletonGuard::ConnectAsClient(match);
+    NetSession& session = *NetworkManagerSingletonGuard::Instance();
+    EXPECT_TRUE(session.IsHost());
+    EXPECT_EQ(session.GetTransport()->port, base + 2);
+    EXPECT_EQ(log.Count("StartHost() failed on port"), 2);
+    EXPECT_EQ(log.Count("Announcing host endpoint"), 1);
+
+    NetworkManagerSingletonGuard::ShutdownForAbort();
+    Sockets::Bind(taken.emplace_back(Sockets::Open(SOCK_DGRAM)), "0.0.0.0", base + 2);
+    NetworkManagerSingletonGuard::ConnectAsClient(match);
+    EXPECT_FALSE(session.IsListening());
+    EXPECT_TRUE(log.Has("StartHost() failed on all attempted ports!"));
+    EXPECT_EQ(log.Count("Announcing host endpoint"), 1);
 }
 
 TEST(Endpoint, FallsBackToTheUsualPort) {
