@@ -3,7 +3,10 @@
 #include "multiplayer/discovery/host_endpoints.h"
 #include "multiplayer/referee/race_messages.h"
 #include "multiplayer/session/endpoint.h"
+#include "multiplayer/session/host_election_manager.h"
 #include "multiplayer/session/local_driver.h"
+#include "platform/net/sockets.h"
+#include "platform_client/deployment_settings.h"
 
 namespace gravlin::TavrimoIntegration::Network {
 namespace {
@@ -42,6 +45,42 @@ TEST_F(AdmissionTest, AnOpenServerTakesAnybodyAndObeysWhoeverHasBeenThereLongest
               3);
 }
 
+TEST_F(AdmissionTest, AnElectedHostTriesTwoMorePortsAndAnnouncesOnlyOnceItHasOne) {
+    // Announcements stay on this machine.
+    DeploymentSettings::Current().broadcastAddress = "127.0.0.1";
+    HostElectionManager::SetLocalPlayerId("p1");
+    int base = 0;
+    std::vector<FileDescriptor> taken;
+    while (taken.size() < 3) {
+        taken.clear();
+        base = Sockets::FreePort(SOCK_DGRAM);
+        try {
+            for (int port = base; port < base + 3; ++port) {
+                Sockets::Bind(taken.emplace_back(Sockets::Open(SOCK_DGRAM)), "0.0.0.0", port);
+            }
+        } catch (const std::system_error&) {
+            continue;
+        }
+    }
+    const TavrimoMatchInfo match{
+        .matchId = "m1", .serverEndpoint = fmt::format("10.0.0.5:{}", base), .hostPlayerId = "p1"};
+
+    taken.pop_back();
+    NetworkManagerSingletonGuard::ConnectAsClient(match);
+    NetSession& session = *NetworkManagerSingletonGuard::Instance();
+    EXPECT_TRUE(session.IsHost());
+    EXPECT_EQ(session.GetTransport()->port, base + 2);
+    EXPECT_EQ(log.Count("StartHost() failed on port"), 2);
+    EXPECT_EQ(log.Count("Announcing host endpoint"), 1);
+
+    NetworkManagerSingletonGuard::ShutdownForAbort();
+    Sockets::Bind(taken.emplace_back(Sockets::Open(SOCK_DGRAM)), "0.0.0.0", base + 2);
+    NetworkManagerSingletonGuard::ConnectAsClient(match);
+    EXPECT_FALSE(session.IsListening());
+    EXPECT_TRUE(log.Has("StartHost() failed on all attempted ports!"));
+    EXPECT_EQ(log.Count("Announcing host endpoint"), 1);
+}
+
 TEST(Endpoint, FallsBackToTheUsualPort) {
     const std::pair<const char*, int> cases[] = {{"udp://10.0.0.5:9000/x", 9000},
                                                  {"10.0.0.5:9000", 9000},
@@ -68,6 +107,24 @@ TEST(Endpoint, AHostOnTheSameSubnetIsReachedOnItsLanAddress) {
                           {"", "", "198.51.100.4:7777"}};
     for (const auto& [lan, server, picked] : cases)
         EXPECT_EQ(PickBestEndpoint("198.51.100.4:7777", lan, server, "192.168.1.5"), picked) << lan << " " << server;
+}
+
+TEST(HostAnnouncement, IsHeardOnlyForItsOwnMatchAndNamesARealAddress) {
+    const std::string heard = WriteAnnouncement("m42", "192.168.1.20:7779");
+    EXPECT_EQ(heard, "TAVRIMO_HOST_ANNOUNCE_V1|m42|192.168.1.20:7779");
+    EXPECT_EQ(ReadAnnouncement(heard, "m42"), "192.168.1.20:7779");
+    for (const char* other :
+         {"TAVRIMO_HOST_ANNOUNCE_V1|m41|192.168.1.20:7779", "TAVRIMO_HOST_ANNOUNCE_V2|m42|192.168.1.20:7779",
+          "TAVRIMO_HOST_ANNOUNCE_V1|m42|1.2.3.4:1|x"})
+        EXPECT_FALSE(ReadAnnouncement(other, "m42")) << other;
+
+    const InterfaceAddress bare[] = {{"127.0.0.1", true, true}, {"169.254.3.4", true, false}};
+    EXPECT_EQ(GetBestLocalIp(bare), "127.0.0.1");
+    const InterfaceAddress wired[] = {{"10.0.0.9", false, false},
+                                      {"169.254.3.4", true, false},
+                                      {"192.168.1.33", true, false},
+                                      {"10.0.0.4", true, false}};
+    EXPECT_EQ(GetBestLocalIp(wired), "192.168.1.33");
 }
 
 TEST(DriverName, IsCutBetweenCharactersAndCannotBreakALogLine) {

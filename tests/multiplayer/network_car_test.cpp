@@ -1,12 +1,17 @@
+#include "content/online/network_cars.h"
 #include "match_test.h"
 #include "multiplayer/cars/authoritative_network_vehicle.h"
 #include "multiplayer/cars/host_anti_cheat.h"
 #include "multiplayer/cars/reconciliation.h"
+#include "multiplayer/session/multiplayer_match_controller.h"
 #include "platform/core/crypto.h"
 #include "platform/net/replication/net_object.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/rigid_body.h"
 #include "platform/physics/wheel_collider.h"
 #include "platform/scene/resources.h"
 #include "vehicles/driving/vehicle_controller.h"
+#include "vehicles/spawning/vehicle_spawn_point.h"
 
 namespace gravlin::TavrimoIntegration::Network {
 namespace {
@@ -106,6 +111,63 @@ TEST_F(NetworkCarTest, TheGenericCarWearsOneShellAndTurnsItsWheels) {
         EXPECT_TRUE(car.allWheelsMeshes[i]->IsWithin(*shells[0]));
         EXPECT_EQ(car.allWheelsMeshes[i]->name.substr(0, 2), car.allWheelsColliders[i]->Object().name.substr(0, 2));
     }
+}
+
+TEST_F(NetworkCarTest, ALateJoinerSeesACarDressedAndNamedThatGlidesNearAndJumpsFar) {
+    Serve();
+    Join({.vehicleIndex = 3, .playerName = "Rudo"});
+    AuthoritativeNetworkVehicle& car = *AuthoritativeNetworkVehicle::FindOwnedBy(1);
+    // Both copies share this process's world: the server's stays where it is put, and the other's out of its way.
+    car.Object().Get<RigidBody>()->isKinematic = true;
+
+    SceneObject& peer = Scene::Create("Onlooker");
+    peer.Add<UdpTransport>().port = server->GetTransport()->port;
+    NetSession& onlooker = peer.Add<NetSession>();
+    onlooker.config.templates = NetworkCarTemplates();
+    ASSERT_TRUE(onlooker.StartClient());
+    AuthoritativeNetworkVehicle* copy = nullptr;
+    ASSERT_TRUE(Await([&] {
+        for (AuthoritativeNetworkVehicle* each : Scene::FindAll<AuthoritativeNetworkVehicle>())
+            if (each->IsSpawned() && !each->IsServer() && each->OwnerClientId() == 1) copy = each;
+        return copy != nullptr;
+    }));
+    for (Collider* collider : copy->Object().GetAll<Collider>()) collider->SetEnabled(false);
+    EXPECT_EQ(copy->networkProfileIndex.Get(), 3);
+    EXPECT_EQ(copy->DriverName(), "Rudo");
+    EXPECT_LT(Distance(copy->Object().Position(), car.Object().Position()), 0.1f);
+
+    for (const auto& [step, jumps] : {std::pair{5.0f, false}, {15.0f, true}}) {
+        const Vec3 there = car.Object().Position() + Vec3{step, 0, 0};
+        car.Object().SetPosition(there);
+        ASSERT_TRUE(Await([&] { return Distance(copy->serverSnapshot.Get().Position, there) < 0.01f; }));
+        EXPECT_EQ(Distance(copy->Object().Position(), there) < 0.5f, jumps) << step;
+        ASSERT_TRUE(Await([&] { return Distance(copy->Object().Position(), there) < 0.1f; })) << step;
+    }
+}
+
+TEST_F(NetworkCarTest, TheGridTakesTheSpawnPointsByNameAndFallsBackToAFixedRow) {
+    Serve();
+    for (VehicleSpawnPoint* point : Scene::FindAll<VehicleSpawnPoint>(Inactive::Include)) point->Object().Destroy();
+    RunFrames();
+    MultiplayerMatchController::Instance()->spawnPoints.clear();
+    std::vector<Ref<SceneObject>> points;
+    for (const auto& [name, x] : {std::pair{"Grid_2", 20.0f}, {"Grid_1", 10.0f}, {"Grid_10", 30.0f}}) {
+        SceneObject& point = Scene::Create(name);
+        point.SetPosition({x, 0, 0});
+        point.Add<VehicleSpawnPoint>();
+        points.emplace_back(point);
+    }
+
+    const auto gridPlace = [&] {
+        Join();
+        const Vec3 place =
+            AuthoritativeNetworkVehicle::FindOwnedBy(server->ConnectedClients().back())->Object().Position();
+        return Vec3{place.x, 0, place.z};
+    };
+    for (const float x : {10.0f, 30.0f, 20.0f, 10.0f}) EXPECT_LT(Distance(gridPlace(), {x, 0, 0}), 1) << x;
+    for (const Ref<SceneObject>& point : points) point->Destroy();
+    RunFrames();
+    EXPECT_LT(Distance(gridPlace(), {25 + 4.5f * 4, 0, -33.75f}), 1);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "multiplayer/cars/authoritative_network_vehicle.h"
 #include "multiplayer/referee/race_messages.h"
 #include "multiplayer/results/match_result_signer.h"
+#include "multiplayer/results/match_result_submitter.h"
 #include "platform/core/json.h"
 #include "platform/storage/preferences.h"
 
@@ -43,6 +44,7 @@ TEST_F(RefereeTest, AGoStartsTheRaceAndSetsItsClockBackOnlyEarlyOn) {
     NetSession& first = Join({.eventTimeLimit = 40});
     Say(first, kTimerExpired);
     EXPECT_EQ(Referee().CurrentPhase(), RacePhase::WaitingForPlayers);
+    EXPECT_TRUE(log.Has("ClientId=1 reported event timer expired"));
     NetSession* const drivers[] = {&first, &Join(), &Join()};
     for (const auto& [wait, clockAfterGo, driver] : {std::tuple{0, 0, 0}, {10, 0, 1}, {30, 30, 2}}) {
         RunFor(wait);
@@ -50,6 +52,8 @@ TEST_F(RefereeTest, AGoStartsTheRaceAndSetsItsClockBackOnlyEarlyOn) {
         EXPECT_EQ(Referee().CurrentPhase(), RacePhase::ActiveRacing);
         EXPECT_NEAR(Referee().ElapsedRaceTime(), clockAfterGo, 2);
     }
+    // The server's own coordinator must know, to judge a later drop of the party's host.
+    EXPECT_EQ(log.Count("[HostMigration] Race started"), 1);
     // Neither a second GO of one driver nor a clock that claims to have run out long before the race's.
     Say(first, kStartedRace);
     Say(first, kTimerExpired);
@@ -75,6 +79,29 @@ TEST_F(RefereeTest, AClientSpeaksOnlyForItselfAndOnlyInFiniteNumbers) {
     EXPECT_EQ(Referee().PlayerStates().at(2).driftScore, 0);
     EXPECT_EQ(Referee().CurrentPhase(), RacePhase::WaitingForPlayers);
     EXPECT_EQ(Referee().TimeRemaining(), 120);
+}
+
+TEST_F(RefereeTest, ASubmitterSignsTheDriversUnderItsOwnMatchAndSendsNothingWithoutItsToken) {
+    Serve();
+    Join({.playerName = "Tino"});
+    Referee().SubmitDriftScore(1, 700, 900);
+    auto& submitter = Scene::CreateWith<MatchResultSubmitter>("Submitter");
+    submitter.matchId = "m42";
+    submitter.SubmitFromRaceDirector(Referee(), "key", "srv_9");
+
+    constexpr std::string_view kLead = "[MatchResultSubmitter] Signed receipt generated: ";
+    const std::vector<std::string> lines = log.Lines(Log::Level::Info);
+    const auto line = std::ranges::find_if(lines, [&](const std::string& each) { return each.starts_with(kLead); });
+    ASSERT_NE(line, lines.end());
+    const SignedMatchReceipt receipt = *FromJson<SignedMatchReceipt>(line->substr(kLead.size()));
+    EXPECT_EQ(receipt.matchId, "m42");
+    EXPECT_EQ(receipt.serverId, "srv_9");
+    EXPECT_TRUE(MatchResultSigner::Verify(receipt, "key"));
+    ASSERT_EQ(receipt.placements.size(), 1u);
+    EXPECT_EQ(receipt.placements[0].playerId, "Tino");
+    EXPECT_EQ(receipt.placements[0].bestDriftScore, 900);
+    EXPECT_TRUE(log.Has("[MatchResultSubmitter] No server token configured."));
+    EXPECT_EQ(submitter.PendingSubmissions(), 0);
 }
 
 TEST_F(RefereeTest, ADriverWhoStaysAwayComesLastWhateverTheirScore) {

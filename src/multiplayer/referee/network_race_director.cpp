@@ -143,6 +143,7 @@ bool NetworkRaceDirector::StartActiveRacing() {
     if (currentPhase != RacePhase::GridCountdown) return false;
     RestartRaceClock();
     SetAllVehiclesActive(true);
+    NotifyMigrationOfStart();
     SetPhase(RacePhase::ActiveRacing);
     SetStatus("Race STARTED - GO!");
     return true;

@@ -119,6 +119,8 @@ private:
     void HandlePhaseReceived(RacePhase phase);
     void HandleResultsReceived(const std::string& text);
     void HandleReturnPartyToLobbyReceived();
+    /// The server's coordinator hears it from the start itself, a client's from the phase message.
+    static void NotifyMigrationOfStart();
 
     Ref<NetSession> session;
     RacePhase currentPhase = RacePhase::WaitingForPlayers;

@@ -17,6 +17,11 @@ enum class Sender { Server, Client, PartyHost };
 /// How far ahead of the server's a driver's clock may run, s: its GO reached the server a little after it.
 constexpr float kClockSlackSeconds = 3;
 
+/// A server with no player of its own, whatever kind of process it runs in.
+bool IsDedicatedServer(const NetSession* session) {
+    return Application::IsHeadless() || (session && session->IsServer() && !session->IsClient());
+}
+
 bool MaySend(const NetSession& session, Sender entitled, ClientId sender) {
     if (entitled == Sender::Server) return !session.IsServer();
     return session.IsServer() && (entitled == Sender::Client || Admission::IsPartyHost(session, sender));
@@ -71,13 +76,14 @@ std::span<const NetworkRaceDirector::MessageRoute> NetworkRaceDirector::MessageR
          }},
         {RaceMessages::kTimerExpired, Sender::Client,
          [](Referee& referee, ClientId sender, ByteView) {
-             if (referee.currentPhase != RacePhase::ActiveRacing) return;
+             const bool isRacing = referee.currentPhase == RacePhase::ActiveRacing;
              // Every clock started with the first GO, so a report long before ours runs out is no report.
-             if (referee.TimeRemaining() > kClockSlackSeconds)
-                 return Log::Warning("[NetworkRaceDirector] ClientId={} reported its timer expired {:.0f}s early. Ignored.",
-                                     sender, referee.TimeRemaining());
+             if (isRacing && referee.TimeRemaining() > kClockSlackSeconds)
+                 return Log::Warning(
+                     "[NetworkRaceDirector] ClientId={} reported its timer expired {:.0f}s early. Ignored.", sender,
+                     referee.TimeRemaining());
              Log::Info("[NetworkRaceDirector] ClientId={} reported event timer expired. Concluding race.", sender);
-             referee.FinishRace();
+             if (isRacing) referee.FinishRace();
          }},
         {RaceMessages::kStartedRace, Sender::Client,
          [](Referee& referee, ClientId sender, ByteView) { referee.HandleClientRaceStarted(sender); }},
@@ -114,7 +120,7 @@ void NetworkRaceDirector::BroadcastResultsClientRpc(const std::string& receipt) 
 
 void NetworkRaceDirector::BroadcastReturnPartyToLobby() {
     if (session) session->SendToClients(RaceMessages::kReturnParty);
-    if (!Application::IsHeadless() && !(IsServer() && !IsClient())) return HandleReturnPartyToLobbyReceived();
+    if (!IsDedicatedServer(session)) return HandleReturnPartyToLobbyReceived();
     Log::Info(
         "[NetworkRaceDirector] Dedicated server broadcast ReturnPartyToLobby. Resetting race state on server without "
         "loading client scene.");
@@ -130,7 +136,7 @@ void NetworkRaceDirector::HandlePhaseReceived(RacePhase phase) {
     if (std::exchange(currentPhase, phase) != phase) {
         if (phase == RacePhase::ActiveRacing) {
             RestartRaceClock();
-            if (auto* migration = HostMigrationCoordinator::Instance()) migration->NotifyRaceStarted();
+            NotifyMigrationOfStart();
         }
         // The server has stopped this player's car; driving on here would only fight the corrections.
         if (phase == RacePhase::Finished) SetAllVehiclesActive(false);
@@ -143,11 +149,16 @@ void NetworkRaceDirector::HandleResultsReceived(const std::string& text) {
     signedReceipt = text;
     if (resultsText) resultsText->text = text;
     if (currentPhase != RacePhase::Finished) HandlePhaseReceived(RacePhase::Finished);
-    if (auto* screen = UI::MultiplayerResultsScreenUI::Instance()) screen->HandleSignedReceiptReceived(text);
+    auto* screen = UI::MultiplayerResultsScreenUI::Instance();
+    if (screen && !text.empty()) screen->HandleSignedReceiptReceived(text);
+}
+
+void NetworkRaceDirector::NotifyMigrationOfStart() {
+    if (auto* migration = HostMigrationCoordinator::Instance()) migration->NotifyRaceStarted();
 }
 
 void NetworkRaceDirector::HandleReturnPartyToLobbyReceived() {
-    if (Application::IsHeadless()) {
+    if (IsDedicatedServer(session)) {
         Log::Info("[NetworkRaceDirector] Dedicated server received ReturnPartyToLobby. Resetting to waiting state.");
         return ResetToWaiting();
     }

@@ -69,6 +69,7 @@ void HostMatch(NetSession& session, const TavrimoMatchInfo& match) {
             "[NetworkManagerSingletonGuard] The session was already listening. Shutting it down before hosting.");
         session.Shutdown();
     }
+    // The name the host's own car reports, guest callsign and all: the spawn writes this one over it.
     MultiplayerMatchController::RegisterClientConnectionInfo(kServerClientId, LocalDriver());
     AdmitPartyOf(session, match);
     const std::optional<uint16_t> port = StartHostNear(session, ParseEndpoint(match.serverEndpoint).port);
