@@ -35,7 +35,9 @@ TEST_F(StandingsTest, RanksTheCarsByScoreThenBestAndCountsTheClockDown) {
     Join({.playerName = "Rudo"});
     Join({.playerName = "Farai"});
     Join();
-    ASSERT_TRUE(Await([] { return AuthoritativeNetworkVehicle::FindOwnedBy(4); }));
+    ASSERT_TRUE(Await([] {
+        return std::ranges::all_of(std::array<ClientId, 4>{1, 2, 3, 4}, &AuthoritativeNetworkVehicle::FindOwnedBy);
+    }));
     AuthoritativeNetworkVehicle::FindOwnedBy(4)->networkDriverName.Set("");
     Score(1, 1500, 800);
     Score(2, 1500, 900);
