@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "content/content.h"
 #include "gameplay/cinematics/camera_director.h"
 #include "multiplayer/referee/network_race_director.h"
@@ -11,6 +13,8 @@
 
 namespace gravlin::TavrimoIntegration::Network {
 namespace {
+
+using testing::MatchesRegex;
 
 class DedicatedServerTest : public EngineTest {
 protected:
@@ -36,6 +40,12 @@ TEST_F(DedicatedServerTest, ReadsItsCommandLine) {
     for (const auto& [arguments, port] : ports)
         EXPECT_EQ(ServerCommandLine::Parse(arguments).Port, port) << arguments[0];
 
+    // A server without an id of its own gets a new one each time.
+    const std::string id = ServerCommandLine::Parse({}).ServerId;
+    EXPECT_THAT(id, MatchesRegex("[0-9a-f]{12}"));
+    EXPECT_NE(ServerCommandLine::Parse({}).ServerId, id);
+    EXPECT_EQ(ServerCommandLine::Parse({"-serverId", "eu-1"}).ServerId, "eu-1");
+
     Run({"-port", "9000", "-h"});
     EXPECT_TRUE(log.Has("-snapshotRate <int> Snapshot broadcast Hz (default: 20)"));
     EXPECT_FALSE(Scene::Find<DedicatedServerBootstrap>());
@@ -55,6 +65,31 @@ TEST_F(DedicatedServerTest, ServesItsEventAndHandsItsCredentialToTheSubmitter) {
     // Nobody watches a server: it has no cinematic director and records no clips.
     EXPECT_FALSE(CameraDirector::Instance());
     EXPECT_FALSE(std::filesystem::exists(Paths::Videos()));
+}
+
+TEST_F(DedicatedServerTest, AHostingEnvironmentRunsTheCourseAndTheProcessOutlivesTheShutdown) {
+    using State = DedicatedServerBootstrap::ServerState;
+    const int port = Sockets::FreePort(SOCK_DGRAM);
+    Run({"-port", std::to_string(port), "-matchId", "m42", "-players", "8"});
+    DedicatedServerBootstrap& server = *Scene::Find<DedicatedServerBootstrap>();
+    EXPECT_FALSE(server.StartRace());
+    EXPECT_TRUE(log.Has("Cannot start race — no players connected."));
+    EXPECT_EQ(server.CurrentState(), State::WaitingForPlayers);
+    EXPECT_THAT(server.GetServerInfo(),
+                MatchesRegex(fmt::format("Server: m42\nPort: {}\nTick: 60Hz \\| Snap: 20Hz\nPlayers: 0/8\n"
+                                         "State: WaitingForPlayers\nUptime: [0-9]+s",
+                                         port)));
+
+    server.FinishRaceAndSubmitResults("");
+    EXPECT_EQ(server.CurrentState(), State::GeneratingResults);
+    RunFor(4.8);
+    EXPECT_EQ(server.CurrentState(), State::GeneratingResults);
+    RunFor(0.4);
+    EXPECT_EQ(server.CurrentState(), State::ShutdownComplete);
+    EXPECT_FALSE(server.IsRunning());
+    server.ShutdownServer("again");
+    EXPECT_EQ(log.Count("[DedicatedServerBootstrap] Shutting down:"), 1);
+    EXPECT_FALSE(Application::Current().quitRequested);
 }
 
 TEST_F(DedicatedServerTest, APortThatCannotBeHadEndsTheProcessWithAFailure) {

@@ -77,7 +77,8 @@ void MultiplayerScoreboardUI::OnCreate() {
     panel.Pin(Anchor::TopRight, kPanelOffset).Width(kPanelWidth).Pad(14).Gap(10).Fill(theme::kInk.WithAlpha(0.8f));
     const Node header = panel.Row("Header").Pad(10, 0).Align(Anchor::Left);
     header.Heading("DRIFT STANDINGS", 26).Named("Title").Grow();
-    timerText = header.Text("", kRowTextSize).Named("Timer").Rich().Bold().Ink(kLocalInk).Align(Anchor::Right);
+    timerText =
+        header.Text("TIME: 02:00", kRowTextSize).Named("Timer").Rich().Bold().Ink(kLocalInk).Align(Anchor::Right);
     rowsContainer = panel.Column("RowsContainer").Gap(4);
     rootPanel = panel.Hidden();
 }
