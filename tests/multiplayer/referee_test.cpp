@@ -28,8 +28,10 @@ TEST_F(RefereeTest, RunsARaceByItselfFromWaitingToWaiting) {
 
     const std::pair<double, RacePhase> course[] = {{17, RacePhase::WaitingForPlayers}, {1.5, RacePhase::GridCountdown},
                                                    {4, RacePhase::ActiveRacing},       {7, RacePhase::ActiveRacing},
-                                                   {1, RacePhase::Finished},           {29, RacePhase::Finished},
-                                                   {1, RacePhase::WaitingForPlayers}};
+                                                   // A driver who never says that their clock ran out holds the
+                                                   // result up for a few seconds and no more.
+                                                   {1, RacePhase::ActiveRacing},       {4, RacePhase::Finished},
+                                                   {29, RacePhase::Finished},          {1, RacePhase::WaitingForPlayers}};
     for (const auto& [seconds, phase] : course) {
         RunFor(seconds);
         ASSERT_EQ(Referee().CurrentPhase(), phase);
@@ -60,8 +62,30 @@ TEST_F(RefereeTest, AGoStartsTheRaceAndSetsItsClockBackOnlyEarlyOn) {
     EXPECT_NEAR(Referee().ElapsedRaceTime(), 30, 2);
     EXPECT_EQ(Referee().CurrentPhase(), RacePhase::ActiveRacing);
     RunFor(8);
-    Say(first, kTimerExpired);
+    for (NetSession* driver : drivers) Say(*driver, kTimerExpired);
     EXPECT_EQ(Referee().CurrentPhase(), RacePhase::Finished);
+}
+
+TEST_F(RefereeTest, RanksOnTheScoresThatEachDriversOwnClockEndedOn) {
+    Serve();
+    NetSession& early = Join({.playerName = "Tino", .eventTimeLimit = 20});
+    NetSession& late = Join({.playerName = "Rudo"});
+    Say(early, kStartedRace);
+    Say(late, kDriftScore, Encode(ClientId{2}, 300.0f, 0.0f));
+    RunFor(19);
+    Say(early, kDriftScore, Encode(ClientId{1}, 500.0f, 0.0f));
+    Say(early, kTimerExpired);
+    EXPECT_EQ(Referee().CurrentPhase(), RacePhase::ActiveRacing);
+    // The points scored after the last regular report, and the drift that the clock stopped.
+    Say(late, kDriftScore, Encode(ClientId{2}, 800.0f, 0.0f));
+    Say(late, kTimerExpired);
+    ASSERT_EQ(Referee().CurrentPhase(), RacePhase::Finished);
+
+    const SignedMatchReceipt receipt = *FromJson<SignedMatchReceipt>(Referee().SignedReceipt());
+    ASSERT_EQ(receipt.placements.size(), 2u);
+    EXPECT_EQ(receipt.placements[0].playerId, "Rudo");
+    EXPECT_EQ(receipt.placements[0].driftScore, 800);
+    EXPECT_EQ(receipt.placements[1].driftScore, 500);
 }
 
 TEST_F(RefereeTest, AClientSpeaksOnlyForItselfAndOnlyInFiniteNumbers) {

@@ -8,6 +8,7 @@
 #include "gameplay/scoring/drift_score_pulse.h"
 #include "platform/core/text.h"
 #include "platform/input/input.h"
+#include "platform/ui/canvas.h"
 
 namespace gravlin {
 namespace {
@@ -15,6 +16,8 @@ namespace {
 using theme::Node;
 
 constexpr int kHudOrder = 5;
+/// In front of the screens that close a run, online results among them, and behind the settings.
+constexpr int kRunOverOrder = 110;
 constexpr float kEdge = 28;
 
 struct ScoreCard {
@@ -93,9 +96,12 @@ void AddDriftHud(DriftScoreManager& scorer) {
 
     if (TimeAttackManager* run = TimeAttackManager::Instance())
         run->OnRunEnded.Subscribe(&screen.Object(), [screen] {
-            // The run-end screen has the scores now; an unlock toast may still come.
+            // The run-end screen has the scores now; an unlock toast may still come. It takes the clock's place, above
+            // the panels that open in the middle of the screen, and in front of them.
             for (const char* plate : {"Score", "Speed", "Clock", "Player2"})
                 screen.Object().FindDescendant(plate)->SetActive(false);
+            Node(*screen.Object().FindDescendant("Notification")).Pin(Anchor::Top, {0, kEdge});
+            screen.Get<Canvas>().sortOrder = kRunOverOrder;
         });
 }
 

@@ -45,7 +45,7 @@ void DriftScoreManager::OnStart() {
         if (spawner->SpawnedVehicleP2()) HandleVehicleSpawnedP2(spawner->SpawnedVehicleP2());
     }
     if (TimeAttackManager* run = TimeAttackManager::Instance())
-        run->OnRunEnded.Subscribe(this, &DriftScoreManager::SaveSkillCounts);
+        run->OnRunEnded.Subscribe(this, &DriftScoreManager::HandleRunEnded);
     InitializeFlyerRules();
     StartDisplay();
 }
@@ -178,6 +178,16 @@ void DriftScoreManager::ReportOnline() {
     networkScoreSyncTimer += Time::Delta();
     if (networkScoreSyncTimer < kReportInterval) return;
     networkScoreSyncTimer = 0;
+    SendScoreOnline();
+}
+
+void DriftScoreManager::HandleRunEnded(int /*finalScore*/) {
+    SaveSkillCounts();
+    // The points since the last report are on the driver's screen, so the referee must have them before it ranks.
+    if (playerVehicle) SendScoreOnline();
+}
+
+void DriftScoreManager::SendScoreOnline() {
     if (OnlineMatch* match = OnlineMatch::Current())
         match->ReportScore(playerVehicle->Object(), currentDriftScore,
                            static_cast<float>(DriftScoreStorage::BestDriftScore()), style.currentStyleMultiplier);

@@ -71,6 +71,8 @@ public:
     /// Drops the run score; the lifetime total has every point of it already.
     void CommitPendingScore();
     void SaveSkillCounts() const;
+    /// Saves the skill counts and, in an online match, sends the run's last score.
+    void HandleRunEnded(int finalScore);
 
     float CalculateStyleMultiplierForPlayer(float speed, float sustainedTime, int dirChanges, bool burnedOut) const;
     float CalculateStyleMultiplier(float speed, float sustainedTime) const;
@@ -115,7 +117,9 @@ private:
     void ScorePlayer1();
     void ScorePlayer2();
     void AddPoints(float points);
+    /// Every `kReportInterval`; the run's end sends one at once.
     void ReportOnline();
+    void SendScoreOnline();
     float NearMissBonus(const VehicleController* vehicle, const Style& playerStyle) const;
     void StopListeningTo(VehicleController* vehicle);
     void HandleDirectionChange(int steerDir);

@@ -17,6 +17,9 @@ namespace {
 /// Drivers load at different speeds, so a GO this early in the race starts its clock again, s.
 constexpr float kLateStartWindow = 25;
 constexpr float kPostMatchSeconds = 30;
+/// Once the race's time is up, the longest wait for the score that each driver's own clock ended on, s: the clocks
+/// started with GOs a little apart, and a driver who never sends theirs must not hold the race up.
+constexpr float kLastScoreWaitSeconds = 4;
 /// Keeps rounding in a sum of physics steps from costing a timer one more step, s.
 constexpr float kTimerSlack = Time::kPhysicsStep / 2;
 
@@ -75,7 +78,8 @@ void NetworkRaceDirector::OnStart() {
 }
 
 void NetworkRaceDirector::OnPhysicsStep() {
-    if (currentPhase == RacePhase::ActiveRacing)
+    // Time that is up stays up while the last scores come in.
+    if (currentPhase == RacePhase::ActiveRacing && !lastScoresDue)
         elapsedRaceTime = static_cast<float>(std::max(Time::Now() - raceStartTime, 0.0));
     if (!IsServer()) return;
     switch (currentPhase) {
@@ -119,9 +123,35 @@ void NetworkRaceDirector::UpdateCountdown() {
 }
 
 void NetworkRaceDirector::UpdateRace() {
+    if (lastScoresDue) return ConcludeRace();
     if (elapsedRaceTime < TimeLimit()) return CheckForDNFs();
     Log::Warning("[NetworkRaceDirector] Match duration limit ({}s) reached. Finishing match.", TimeLimit());
-    FinishRace();
+    ConcludeRace();
+}
+
+void NetworkRaceDirector::ConcludeRace() {
+    if (currentPhase != RacePhase::ActiveRacing) return;
+    if (!lastScoresDue) {
+        lastScoresDue = Time::Now() + kLastScoreWaitSeconds;
+        Log::Info("[NetworkRaceDirector] Time is up. Waiting for every driver's last score.");
+    }
+    if (HasEveryLastScore()) {
+        FinishRace();
+    } else if (Time::Now() >= *lastScoresDue) {
+        for (const auto& [client, driver] : playerStates)
+            if (!driver.isDisconnected && !driver.isFinished && !driversTimedOut.contains(client))
+                Log::Warning("[NetworkRaceDirector] No last score from ClientId={}. Ranked on its report before.",
+                             client);
+        FinishRace();
+    }
+}
+
+bool NetworkRaceDirector::HasEveryLastScore() const {
+    // Those who left or finished the track already have their place.
+    return std::ranges::all_of(playerStates, [this](const auto& entry) {
+        const auto& [client, driver] = entry;
+        return driver.isDisconnected || driver.isFinished || driversTimedOut.contains(client);
+    });
 }
 
 bool NetworkRaceDirector::StartGridCountdown() {
@@ -183,7 +213,8 @@ void NetworkRaceDirector::NotifyTimerExpired() {
         if (IsClient()) session->SendToServer(RaceMessages::kTimerExpired, Encode(session->LocalClientId()));
     } else if (currentPhase == RacePhase::ActiveRacing) {
         Log::Info("[NetworkRaceDirector] Local timer expired. Concluding race.");
-        FinishRace();
+        driversTimedOut.insert(session->LocalClientId());
+        ConcludeRace();
     }
 }
 
@@ -231,6 +262,8 @@ bool NetworkRaceDirector::StartWaitingForPlayers() {
     postMatchReset.Stop();
     finishedPlayers.clear();
     driversStarted.clear();
+    driversTimedOut.clear();
+    lastScoresDue.reset();
     playerStates.clear();
     SetPhase(RacePhase::WaitingForPlayers);
     SetStatus("Waiting for players...");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <set>
 
 #include "multiplayer/referee/race_state.h"
@@ -90,6 +91,10 @@ private:
     void UpdateCountdown();
     void UpdateRace();
     bool StartActiveRacing();
+    /// The race is over once every driver still here has sent the score their own clock ended on, or at
+    /// `lastScoresDue` at the latest.
+    void ConcludeRace();
+    bool HasEveryLastScore() const;
     void HandleClientRaceStarted(ClientId clientId);
     void RestartRaceClock();
     bool MayRestartRaceClock() const;
@@ -132,6 +137,8 @@ private:
     PlayerRaceStates playerStates;
     std::vector<PlayerRaceState> finishedPlayers;  ///< the ranking, once the race has finished
     std::set<ClientId> driversStarted;             ///< whose GO this race has heard
+    std::set<ClientId> driversTimedOut;            ///< whose clock has run out, their last score sent before
+    std::optional<double> lastScoresDue;           ///< game time, s, once the race's time is up
     std::string signedReceipt;
     RoutineHandle postMatchReset;
 };

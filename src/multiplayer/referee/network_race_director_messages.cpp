@@ -83,7 +83,10 @@ std::span<const NetworkRaceDirector::MessageRoute> NetworkRaceDirector::MessageR
                      "[NetworkRaceDirector] ClientId={} reported its timer expired {:.0f}s early. Ignored.", sender,
                      referee.TimeRemaining());
              Log::Info("[NetworkRaceDirector] ClientId={} reported event timer expired. Concluding race.", sender);
-             if (isRacing) referee.FinishRace();
+             if (!isRacing) return;
+             // Its last score came before this, in order.
+             referee.driversTimedOut.insert(sender);
+             referee.ConcludeRace();
          }},
         {RaceMessages::kStartedRace, Sender::Client,
          [](Referee& referee, ClientId sender, ByteView) { referee.HandleClientRaceStarted(sender); }},
