@@ -1,6 +1,7 @@
 #include "playtest/harness/party_evening.h"
 
 #include "game_state/preference_keys.h"
+#include "gameplay/run/time_attack_manager.h"
 #include "multiplayer/cars/authoritative_network_vehicle.h"
 #include "multiplayer/results/match_result_signer.h"
 #include "multiplayer/session/party.h"
@@ -58,6 +59,17 @@ void CheckField(const Evening& evening) {
     }
 }
 
+/// The results come once every clock has run out, and give each driver the score that theirs ended on.
+void CheckOwnRow(const OnlinePlayer& player, const std::string& receipt) {
+    const TimeAttackManager& run = *TimeAttackManager::Instance();
+    Expect(!run.IsRunning(), "the results to wait for my clock");
+    const Result<SignedMatchReceipt> read = FromJson<SignedMatchReceipt>(receipt);
+    Expect(static_cast<bool>(read), "results that read");
+    const auto mine = std::ranges::find(read->placements, player.name, &PlayerResult::playerId);
+    Expect(mine != read->placements.end() && FloorToInt(mine->driftScore) == run.RunScore(),
+           "my row to show the score that my run ended on");
+}
+
 void Race(OnlinePlayer& player, const Evening& evening, int race) {
     player.AwaitGo(kRaceSeconds);
     player.hands.Hold(Key::W);
@@ -71,7 +83,9 @@ void Race(OnlinePlayer& player, const Evening& evening, int race) {
     if (evening.seat + 1 == evening.names.size()) player.Shot(fmt::format("race-{}", race));
     player.Pause(1.5);
 
-    player.board.Post(ReceiptNote(player.name, race), player.AwaitResults());
+    const std::string receipt = player.AwaitResults();
+    CheckOwnRow(player, receipt);
+    player.board.Post(ReceiptNote(player.name, race), receipt);
     player.LetGo();
     player.Pause(1.5);
     if (evening.seat < 2) player.Shot(fmt::format("results-{}-{}", race, evening.IsHost() ? "host" : "guest"));
