@@ -66,8 +66,9 @@ TEST_F(StandingsTest, RanksTheCarsByScoreThenBestAndCountsTheClockDown) {
     hands.Press(Key::Tab);
     EXPECT_TRUE(Hands::Sees("MultiplayerScoreboardPanel"));
 
-    // At the finish the results take over.
-    RunFor(15);
+    // At the finish the results take over: these bare clients never say that their clocks ran out, so a few seconds
+    // after it.
+    RunFor(19);
     EXPECT_EQ(Referee().CurrentPhase(), RacePhase::Finished);
     EXPECT_FALSE(Hands::Sees("MultiplayerScoreboardPanel"));
 }
