@@ -38,6 +38,7 @@ TEST_F(RefereeTest, RunsARaceByItselfFromWaitingToWaiting) {
     }
     ASSERT_TRUE(Await([&] { return !receipt.empty(); }));
     EXPECT_THAT(countdown, ElementsAre(2, 1, 0));
+    EXPECT_TRUE(log.Has("No last score from ClientId=1"));
     EXPECT_EQ(FromJson<SignedMatchReceipt>(receipt)->placements.at(0).playerId, "Tino");
 }
 

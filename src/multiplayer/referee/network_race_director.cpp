@@ -135,23 +135,17 @@ void NetworkRaceDirector::ConcludeRace() {
         lastScoresDue = Time::Now() + kLastScoreWaitSeconds;
         Log::Info("[NetworkRaceDirector] Time is up. Waiting for every driver's last score.");
     }
-    if (HasEveryLastScore()) {
-        FinishRace();
-    } else if (Time::Now() >= *lastScoresDue) {
-        for (const auto& [client, driver] : playerStates)
-            if (!driver.isDisconnected && !driver.isFinished && !driversTimedOut.contains(client))
-                Log::Warning("[NetworkRaceDirector] No last score from ClientId={}. Ranked on its report before.",
-                             client);
-        FinishRace();
-    }
+    const auto owes = [this](const auto& entry) { return OwesLastScore(entry.first, entry.second); };
+    if (Time::Now() < *lastScoresDue && std::ranges::any_of(playerStates, owes)) return;
+    for (const auto& [client, driver] : playerStates)
+        if (OwesLastScore(client, driver))
+            Log::Warning("[NetworkRaceDirector] No last score from ClientId={}. Ranked on its report before.", client);
+    FinishRace();
 }
 
-bool NetworkRaceDirector::HasEveryLastScore() const {
+bool NetworkRaceDirector::OwesLastScore(ClientId clientId, const PlayerRaceState& driver) const {
     // Those who left or finished the track already have their place.
-    return std::ranges::all_of(playerStates, [this](const auto& entry) {
-        const auto& [client, driver] = entry;
-        return driver.isDisconnected || driver.isFinished || driversTimedOut.contains(client);
-    });
+    return !driver.isDisconnected && !driver.isFinished && !driversTimedOut.contains(clientId);
 }
 
 bool NetworkRaceDirector::StartGridCountdown() {

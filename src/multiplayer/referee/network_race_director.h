@@ -94,7 +94,7 @@ private:
     /// The race is over once every driver still here has sent the score their own clock ended on, or at
     /// `lastScoresDue` at the latest.
     void ConcludeRace();
-    bool HasEveryLastScore() const;
+    bool OwesLastScore(ClientId clientId, const PlayerRaceState& driver) const;
     void HandleClientRaceStarted(ClientId clientId);
     void RestartRaceClock();
     bool MayRestartRaceClock() const;
