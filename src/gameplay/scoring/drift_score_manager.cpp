@@ -154,7 +154,9 @@ void DriftScoreManager::ScorePlayer1() {
             HandleVehicleSpawned(car->Get<VehicleController>());
     if (!playerVehicle) return;
 
-    AddPoints(ScoreFrame(*playerVehicle, style));
+    // An online race stops the car when it ends, even while this clock still runs; the drift it stopped in scores no
+    // more.
+    if (playerVehicle->isActive) AddPoints(ScoreFrame(*playerVehicle, style));
     RefreshRunScoreUI();
     RefreshTotalUI();
     UpdateDriftAnimation(playerVehicle->isDrifting);

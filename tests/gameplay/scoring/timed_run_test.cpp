@@ -83,6 +83,13 @@ TEST_F(TimedRunTest, OnlyPlayer1sPointsReachTheLifetimeTotalAndOnlyDuringARun) {
     EXPECT_NEAR(DriftScoreStorage::TotalScore(), scorer->currentDriftScore, 0.1);
     EXPECT_EQ(DriftScoreStorage::BestDriftScore(), DriftScoreStorage::TotalScore());
 
+    // A car stopped in mid-drift, as an online race stops it at its end, earns no more.
+    const float stopped = scorer->currentDriftScore;
+    one->isActive = false;
+    RunFor(1);
+    EXPECT_EQ(scorer->currentDriftScore, stopped);
+    one->isActive = true;
+
     one->isDrifting = false;
     RunFrames();
     EXPECT_EQ(scorer->GetCurrentStyleMultiplier(), 1);
