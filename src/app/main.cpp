@@ -20,6 +20,13 @@ int RunServer(const std::vector<std::string>& arguments) {
 
 }  // namespace
 
+#if defined(__SANITIZE_ADDRESS__)
+/// The sanitized game's leak checker reads which reports from system libraries to pass over from the project's list.
+extern "C" const char* __lsan_default_options() {
+    return "suppressions=" GRAVLIN_LEAK_SUPPRESSIONS;
+}
+#endif
+
 int main(int argc, char** argv) try {
     using namespace gravlin;
     const std::vector<std::string> arguments(argv + 1, argv + argc);

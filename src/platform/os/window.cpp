@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 #include <fmt/core.h>
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
 
 #include <stdexcept>
 
@@ -40,6 +43,11 @@ Window::Session::Session() {
 }
 
 Window::Session::~Session() {
+#if defined(__SANITIZE_ADDRESS__)
+    // The window goes last, so the game has let go of all it held. SDL_Quit unloads the GL driver and the bus library,
+    // and what they still kept would look leaked to a check at exit; it is checked here, while they are loaded.
+    __lsan_do_leak_check();
+#endif
     SDL_Quit();
 }
 
