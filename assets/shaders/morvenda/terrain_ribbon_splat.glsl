@@ -25,12 +25,15 @@ const float kRaggedness = 0.7; // how far a texture's alpha, its relief, pushes 
 const float kOverlap = 0.12;   // the difference in weight within which two textures mix
 
 vec4 Albedo() {
+    // A variant leaves out the textures that weigh nothing wherever it is used.
 #ifdef GRASS_AND_DIRT
-    vec4 road = vec4(0.0), rock = vec4(0.0); // weighed nothing wherever this variant is used
+    vec4 road = vec4(0.0), grass = texture(_GrassTex, vGroundUv), rock = vec4(0.0);
+#elif defined(ROAD_AND_DIRT)
+    vec4 road = texture(_RoadTex, vRoadUv), grass = vec4(0.0), rock = vec4(0.0);
 #else
-    vec4 road = texture(_RoadTex, vRoadUv), rock = texture(_RockTex, vGroundUv);
+    vec4 road = texture(_RoadTex, vRoadUv), grass = texture(_GrassTex, vGroundUv), rock = texture(_RockTex, vGroundUv);
 #endif
-    vec4 grass = texture(_GrassTex, vGroundUv), dirt = texture(_DirtTex, vGroundUv);
+    vec4 dirt = texture(_DirtTex, vGroundUv);
 
     // The strongest wins rather than all fading together: tarmac crumbles into dust, and grass grows in clumps.
     vec4 weights = vColor * (1.0 + kRaggedness * 2.0 * (vec4(road.a, grass.a, dirt.a, rock.a) - 0.5));

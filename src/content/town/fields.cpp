@@ -28,7 +28,7 @@ roads::BezierPatch& LayPatch(Town& town, const char* name, Vec3 centre, Vec2 siz
     patch.corner10 = -patch.corner01;
     patch.heightProfile = Curve::EaseInOut(0, 0, 0.4f, 1);
     patch.heightScale = 0.15f;
-    patch.patchMaterial = GroundMaterial();
+    patch.patchMaterial = VeldMaterial();
     patch.useWorldSpaceUVs = false;
     patch.GenerateMesh();
     town.takenGround.push_back(patch.GetPatchBounds());

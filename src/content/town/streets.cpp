@@ -128,7 +128,7 @@ void BuildJunction(const Town& town, int index) {
                                      .defaultLanesPerLeg = 4,
                                      .padRadius = junction.radius,
                                      .filletRadius = kCornerRadius,
-                                     .padMaterial = GroundMaterial()}));
+                                     .padMaterial = PadMaterial()}));
     hub.GenerateIntersectionGeometry();
     FrayPadEdge(*hub.PadMeshRoot());
 }

@@ -53,5 +53,7 @@ void BlendIntoGround(SceneObject& ribbon);
 std::shared_ptr<Material> GroundMaterial();
 /// The same for ground with no tarmac or rock in it, which draws faster.
 std::shared_ptr<Material> VeldMaterial();
+/// The same for tarmac and dust alone.
+std::shared_ptr<Material> PadMaterial();
 
 }  // namespace gravlin::town

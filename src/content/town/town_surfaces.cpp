@@ -84,13 +84,26 @@ std::shared_ptr<Material> GroundMaterial() {
     });
 }
 
-std::shared_ptr<Material> VeldMaterial() {
-    return Resources::LoadOrMake<Material>("Materials/TownVeld", [] {
-        auto veld = std::make_shared<Material>(*GroundMaterial());
-        veld->name = "TownVeld";
-        veld->shader = "Morvenda/GrassAndDirtSplat";
-        return veld;
+namespace {
+
+/// The ground's material with a splat shader that reads fewer of its textures.
+std::shared_ptr<Material> GroundVariant(const std::string& name, std::string shader) {
+    return Resources::LoadOrMake<Material>("Materials/" + name, [&] {
+        auto variant = std::make_shared<Material>(*GroundMaterial());
+        variant->name = name;
+        variant->shader = std::move(shader);
+        return variant;
     });
+}
+
+}  // namespace
+
+std::shared_ptr<Material> VeldMaterial() {
+    return GroundVariant("TownVeld", "Morvenda/GrassAndDirtSplat");
+}
+
+std::shared_ptr<Material> PadMaterial() {
+    return GroundVariant("TownPad", "Morvenda/RoadAndDirtSplat");
 }
 
 }  // namespace gravlin::town

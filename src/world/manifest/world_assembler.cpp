@@ -15,7 +15,7 @@ namespace {
 
 using namespace RoadBuilder;
 
-constexpr float kTerrainResolution = 1;  // m
+constexpr float kTerrainResolution = 1;  // m, for a road without a profile
 
 Vec3 ToVector(const Triple& numbers, std::string_view field, std::string_view owner) {
     if (numbers.size() < 3) throw std::runtime_error(fmt::format("{} of '{}' needs three numbers", field, owner));
@@ -128,8 +128,12 @@ void WorldAssembler::BuildTerrain() {
             "generation.");
         return;
     }
-    for (const RoadData* road : world.GetAllBelow<RoadData>())
-        MorvendaTerrainGenerator::AddTerrainRibbon(*road, *terrain, kTerrainResolution);
+    // A verge is as fine as its road: finer cross-sections would only add small triangles, which cost more to draw
+    // than their pixels.
+    for (const RoadData* road : world.GetAllBelow<RoadData>()) {
+        const float step = road->Profile() ? road->Profile()->segmentLength : kTerrainResolution;
+        MorvendaTerrainGenerator::AddTerrainRibbon(*road, *terrain, step);
+    }
     Log::Info("[WorldManifest] Built terrain ribbons for {} roads", world.Children().size());
 }
 

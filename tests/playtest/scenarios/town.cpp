@@ -1,6 +1,9 @@
 #include "content/town/town.h"
 
 #include "game_state/scene_names.h"
+#include "platform/render/material.h"
+#include "platform/render/mesh.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/scenes.h"
 #include "platform/scene/time.h"
@@ -36,6 +39,26 @@ void Drive(Playtest& game, TownTour& tour, std::vector<Sight> sights) {
     Expect(sights.empty(), "every sight to be passed");
 }
 
+/// Ground drawn with a splat that reads only some of its textures must weigh nothing on the others, or it would draw
+/// differently from the full splat.
+void ExpectCheapSplatsLoseNothing() {
+    int checked = 0;
+    for (const MeshRenderer* renderer : Scene::FindAll<MeshRenderer>()) {
+        const auto material = renderer->MainMaterial();
+        if (!material || !renderer->mesh) continue;
+        const bool veld = material->shader == "Morvenda/GrassAndDirtSplat";
+        if (!veld && material->shader != "Morvenda/RoadAndDirtSplat") continue;
+        const Mesh& mesh = *renderer->mesh;
+        const std::string what = renderer->Object().name + " drawn by " + material->shader;
+        Expect(mesh.colors.size() == mesh.VertexCount(), "splat weights on every vertex of " + what);
+        const auto unread = [veld](Color32 weights) { return weights.a + (veld ? weights.r : weights.g); };
+        Expect(std::ranges::all_of(mesh.colors, [&](Color32 weights) { return unread(weights) == 0; }),
+               "no weight on a texture that is not read, on " + what);
+        ++checked;
+    }
+    Expect(checked > 0, "ground drawn by the cheaper splats");
+}
+
 void Play(Playtest& game) {
     TownTour tour(game);
     // The streets themselves are on trial here: nothing may stand in the way.
@@ -43,6 +66,7 @@ void Play(Playtest& game) {
     game.Shot("grid");
     ShootFromTheAir(game, "aerial-market", {112, 42, -62}, {185, 0, 20});
     ShootFromTheAir(game, "aerial-town", {330, 170, -270}, {70, 0, 0});
+    ExpectCheapSplatsLoseNothing();
 
     SceneObject& car = tour.Car().Object();
     auto& bridge = car.Add<CarAIWaypointBridge>();
