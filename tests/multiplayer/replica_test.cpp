@@ -1,3 +1,6 @@
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "content/online/network_cars.h"
 #include "match_test.h"
 #include "multiplayer/cars/network_vehicle_replica.h"
@@ -77,6 +80,67 @@ TEST_F(ReplicaTest, TheServersCopyFollowsItsOwnerGlidingWhenNearAndJumpingWhenFa
     EXPECT_LT(Length(original.Get<RigidBody>()->Velocity()), 1.0f);
     EXPECT_TRUE(log.Has("[NetworkVehicleReplica] Configured REMOTE-CONTROLLED physics vehicle"));
     EXPECT_TRUE(log.Has("[NetworkVehicleReplica] Configured LOCAL player vehicle"));
+}
+
+TEST_F(ReplicaTest, AnOwnerInAnotherProcessLeadsTheServersCopy) {
+    int toOwner[2];
+    ASSERT_EQ(pipe(toOwner), 0);
+    const pid_t ownerProcess = fork();
+    if (ownerProcess == 0) {
+        // The owner's own game, in the arena as the server's is: it learns the server's port, then puts its car three
+        // metres along and, a while later, six more.
+        close(toOwner[1]);
+        uint16_t port = 0;
+        if (read(toOwner[0], &port, sizeof port) != sizeof port) _exit(2);
+        Scenes::Load(kArenaScene);
+        RunFrames(2);
+        SceneObject& peer = Scene::Create("Owner");
+        peer.Add<UdpTransport>().port = port;
+        NetSession& owner = peer.Add<NetSession>();
+        owner.config.templates = NetworkCarTemplates();
+        if (!owner.StartClient() || !Await([&] { return owner.IsConnectedClient(); })) _exit(3);
+        NetworkVehicleReplica* own = nullptr;
+        if (!Await([&] {
+                for (NetworkVehicleReplica* car : Scene::FindAll<NetworkVehicleReplica>())
+                    if (car->IsOwner()) own = car;
+                return own != nullptr;
+            }))
+            _exit(4);
+        RunInRealTimeUntil([] { return false; }, 1);
+        own->Object().Get<RigidBody>()->isKinematic = true;
+        const Vec3 parked = own->Object().Position();
+        own->Object().SetPosition(parked + Vec3{3, 0, 0});
+        RunInRealTimeUntil([] { return false; }, 6);
+        own->Object().SetPosition(parked + Vec3{9, 0, 0});
+        // Until the server has seen enough and ends the session.
+        RunInRealTimeUntil([&] { return !owner.IsConnectedClient(); }, 30);
+        _exit(0);
+    }
+    close(toOwner[0]);
+    Serve();
+    const uint16_t port = server->GetTransport()->port;
+    ASSERT_EQ(write(toOwner[1], &port, sizeof port), static_cast<ssize_t>(sizeof port));
+    ASSERT_TRUE(Await([&] { return !server->ConnectedClients().empty(); }));
+
+    SceneObject& copy = Scene::Instantiate(ReplicaNetworkCar(), {{25, 1, -33.75f}, Yaw(-90)});
+    server->Spawn(*copy.Get<NetObject>(), server->ConnectedClients().back());
+    RunFor(1);
+    const Vec3 parked = copy.Position();
+    const auto& reported = copy.Get<NetworkVehicleReplica>()->networkState;
+    ASSERT_TRUE(Await([&] { return reported.Get().Tick > 0 && Distance(reported.Get().Position, parked) > 2; }));
+    RunFrames(3);
+    EXPECT_LT(Distance(copy.Position(), parked), 2.5f) << "glides, not jumps, to a near owner";
+    ASSERT_TRUE(Await([&] { return Distance(copy.Position(), reported.Get().Position) < 0.5f; }));
+    const Vec3 near = copy.Position();
+    ASSERT_TRUE(Await([&] { return Distance(reported.Get().Position, near) > 5; }));
+    ASSERT_TRUE(Await([&] { return Distance(copy.Position(), reported.Get().Position) < 0.5f; }));
+    EXPECT_LT(Length(copy.Get<RigidBody>()->Velocity()), 1.0f) << "jumps to a far owner and arrives at rest";
+
+    server->Shutdown();
+    close(toOwner[1]);
+    int status = -1;
+    waitpid(ownerProcess, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
 }
 
 }  // namespace
