@@ -15,6 +15,23 @@ namespace {
 
 constexpr float kPaintGloss = 0.9f;
 constexpr int kShadowDecalLayer = 7;
+/// m. The cells within which coarse copies of a part merge their vertices: the one drawn past kDetailDistance by
+/// about a pixel, the one that casts the shadow by about four texels of the sun's map at Medium.
+constexpr float kFarCell = 0.1f, kShadowCell = 0.2f;
+constexpr float kDetailDistance = 35;  ///< m
+
+std::shared_ptr<Mesh> CoarseCopy(const Mesh& mesh, float cell, const char* purpose) {
+    return Resources::LoadOrMake<Mesh>("Meshes/" + mesh.name + "/" + purpose,
+                                       [&] { return std::make_shared<Mesh>(mesh.Clustered(cell)); });
+}
+
+/// A town has scores of cars: past kDetailDistance, and in the shadow map, their parts are drawn from copies with a
+/// fraction of the triangles. A wheel is too small for the shadow's coarser copy, which would leave a hole in it.
+void Coarsen(MeshRenderer& part, bool isWheel = false) {
+    part.farMesh = CoarseCopy(*part.mesh, kFarCell, "Far");
+    part.farDistance = kDetailDistance;
+    part.shadowMesh = isWheel ? part.farMesh : CoarseCopy(*part.mesh, kShadowCell, "Shadow");
+}
 
 std::shared_ptr<Material> ContactShadowMaterial() {
     return Resources::LoadOrMake<Material>("Materials/ContactShadow", [] {
@@ -45,9 +62,12 @@ void AddBody(SceneObject& car, const CarRecord& record, std::shared_ptr<Material
         SceneObject& part = kit::Place(body, name, record.profile.name + "/" + name, model, material);
         const bool isPaint = static_cast<Finish>(finish) == Finish::Paint;
         if (isPaint) part.Add<VehicleBodyPart>();
-        // Glass, chrome and lamps lie on the rest, which casts their shadow for them.
-        if (auto* renderer = part.Get<MeshRenderer>())
+        // Chrome and lamps lie on the rest, which casts their shadow for them.
+        // Lamps are few triangles, and the coarse copy would lose them, which shows at night.
+        if (auto* renderer = part.Get<MeshRenderer>()) {
             renderer->castsShadow = static_cast<Finish>(finish) <= Finish::Gloss;
+            if (static_cast<Finish>(finish) != Finish::Lamp) Coarsen(*renderer);
+        }
     }
 }
 
@@ -73,6 +93,7 @@ SceneObject& AddWheel(SceneObject& car, const CarRecord& record, std::string nam
     const auto metal = [&](MeshBuilder& mesh) { ModelRim(mesh, design, chassis.wheelRadius); };
     kit::Place(wheel, "Rubber", record.profile.name + "/Rubber", rubber, nullptr, faceOutward);
     kit::Place(wheel, "Metal", record.profile.name + "/Metal", metal, kit::materials::Gloss(), faceOutward);
+    for (MeshRenderer* part : wheel.GetAllBelow<MeshRenderer>()) Coarsen(*part, true);
     return wheel;
 }
 

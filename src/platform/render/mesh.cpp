@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <tuple>
 
 namespace gravlin {
 namespace {
@@ -65,6 +67,62 @@ void Mesh::AddSubMesh(std::span<const std::uint32_t> triangles) {
     subMeshes.push_back({static_cast<std::uint32_t>(indices.size()), static_cast<std::uint32_t>(triangles.size())});
     indices.insert(indices.end(), triangles.begin(), triangles.end());
     Changed();
+}
+
+Mesh Mesh::Clustered(float cellSize) const {
+    // Which way a vertex faces, to the nearest axis: the two sides of a thin panel or of a crease stay apart.
+    const auto facing = [&](size_t vertex) {
+        if (vertex >= normals.size()) return 0;
+        const Vec3 n = normals[vertex], size = glm::abs(n);
+        const int axis = size.x >= size.y && size.x >= size.z ? 0 : size.y >= size.z ? 1 : 2;
+        return 2 * axis + (n[axis] < 0);
+    };
+    struct Cluster {
+        Vec3 position{0}, normal{0};
+        Vec4 color{0};
+        Vec2 uv{0};
+        int count = 0;
+    };
+    std::map<std::tuple<int, int, int, int>, std::uint32_t> clusterOf;
+    std::vector<Cluster> clusters;
+    std::vector<std::uint32_t> remap(VertexCount());
+    for (size_t i = 0; i < VertexCount(); ++i) {
+        const glm::ivec3 cell = glm::floor(positions[i] / cellSize);
+        const auto [found, isNew] = clusterOf.try_emplace({cell.x, cell.y, cell.z, facing(i)}, clusters.size());
+        if (isNew) clusters.emplace_back();
+        Cluster& cluster = clusters[remap[i] = found->second];
+        cluster.position += positions[i];
+        if (i < normals.size()) cluster.normal += normals[i];
+        if (i < colors.size()) cluster.color += Vec4(colors[i].r, colors[i].g, colors[i].b, colors[i].a);
+        if (i < uvs.size()) cluster.uv += uvs[i];
+        ++cluster.count;
+    }
+
+    Mesh coarse;
+    coarse.name = name;
+    for (const Cluster& cluster : clusters) {
+        const float share = 1.0f / cluster.count;
+        coarse.positions.push_back(cluster.position * share);
+        if (!normals.empty()) coarse.normals.push_back(UnitOr(cluster.normal, {0, 1, 0}));
+        if (!colors.empty()) {
+            const glm::u8vec4 color = glm::round(cluster.color * share);
+            coarse.colors.push_back(Color32(color.r, color.g, color.b, color.a));
+        }
+        if (!uvs.empty()) coarse.uvs.push_back(cluster.uv * share);
+    }
+    for (size_t part = 0; part < SubMeshCount(); ++part) {
+        const SubMesh run = GetSubMesh(part);
+        std::vector<std::uint32_t> kept;
+        for (size_t i = run.firstIndex; i + 2 < run.firstIndex + run.indexCount; i += 3) {
+            const std::uint32_t a = remap[indices[i]], b = remap[indices[i + 1]], c = remap[indices[i + 2]];
+            if (a != b && b != c && c != a) kept.insert(kept.end(), {a, b, c});
+        }
+        if (subMeshes.empty())
+            coarse.indices = std::move(kept);
+        else
+            coarse.AddSubMesh(kept);
+    }
+    return coarse;
 }
 
 Mesh::SubMesh Mesh::GetSubMesh(size_t index) const {

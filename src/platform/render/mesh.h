@@ -45,6 +45,10 @@ struct Mesh {
     void Append(const Mesh& other, const Mat4& matrix = Mat4(1));
     /// Adds these triangles as a sub-mesh of their own.
     void AddSubMesh(std::span<const std::uint32_t> triangles);
+    /// A coarser copy to draw far away or to cast a shadow with: the vertices in each cell of a grid `cellSize` m
+    /// wide that face the same way become one, at their mean, and triangles that collapse are left out. Sub-meshes
+    /// stay; shapes and tangents do not.
+    Mesh Clustered(float cellSize) const;
 
     size_t VertexCount() const { return positions.size(); }
     size_t SubMeshCount() const { return subMeshes.empty() ? 1 : subMeshes.size(); }

@@ -28,8 +28,7 @@ void MeshRenderer::Draw(DrawList& list) const {
 
 void MeshRenderer::DrawOne(DrawList& list, Instance instance) const {
     if (!mesh || mesh->positions.empty() || materials.empty()) return;
-    const DrawList::Sight sight =
-        list.Look(mesh->LocalBounds().Transformed(instance.matrix), castsShadow, receivesShadow);
+    DrawList::Sight sight = list.Look(mesh->LocalBounds().Transformed(instance.matrix), castsShadow, receivesShadow);
     if (!sight) return;
     const float distance = sight.distance / list.DetailDistance();
     if (maxDistance > 0 && distance > maxDistance) return;
@@ -38,6 +37,13 @@ void MeshRenderer::DrawOne(DrawList& list, Instance instance) const {
         const AnimationPose pose = animator->Pose();
         instance.shapeWeights = pose.shapeWeights;
         instance.matrix[3] = instance.matrix * Vec4(pose.offset, 1);
+    }
+    if (shadowMesh && sight.casts && materials.front()) {
+        DrawList::Sight shadow = sight;
+        shadow.seen = false;
+        sight.casts = false;
+        list.Add({shadowMesh.get(), 0, materials.front().get(), shadow, instance});
+        if (!sight.seen) return;
     }
     const Mesh& shown = farMesh && distance > farDistance ? *farMesh : *mesh;
     for (size_t i = 0; i < shown.SubMeshCount(); ++i) {

@@ -24,6 +24,8 @@ public:
     float maxDistance = 0;          ///< m beyond which it is not drawn; 0 for no limit
     std::shared_ptr<Mesh> farMesh;  ///< a simpler mesh, drawn beyond farDistance
     float farDistance = 40;         ///< m
+    /// A simpler mesh that casts the shadow instead, where the shadow map is too coarse to show the detail.
+    std::shared_ptr<Mesh> shadowMesh;
 
     /// The first material, or empty.
     std::shared_ptr<Material> MainMaterial() const { return materials.empty() ? nullptr : materials.front(); }

@@ -49,6 +49,42 @@ TEST(MeshTest, CombiningMovesPadsAndKeepsMirroredFacesOutwards) {
     EXPECT_EQ(combined.normals, std::vector(6, -kForward));
 }
 
+TEST(MeshTest, ClusteringMergesVerticesThatShareACellAndFaceAlikeAndDropsCollapsedTriangles) {
+    // A square cut into 200 triangles facing up, over a copy 1 cm below that faces down, as the two sides of a panel.
+    constexpr int kCuts = 10;
+    Mesh panel;
+    for (const float side : {1.f, -1.f}) {
+        const auto first = static_cast<std::uint32_t>(panel.VertexCount());
+        for (int row = 0; row <= kCuts; ++row)
+            for (int column = 0; column <= kCuts; ++column) {
+                panel.positions.push_back({column * 0.1f, side > 0 ? 0.21f : 0.2f, row * 0.1f});
+                panel.normals.push_back({0, side, 0});
+            }
+        std::vector<std::uint32_t> face;
+        for (std::uint32_t row = 0; row < kCuts; ++row)
+            for (std::uint32_t column = 0; column < kCuts; ++column) {
+                const std::uint32_t corner = first + row * (kCuts + 1) + column, above = corner + kCuts + 1;
+                face.insert(face.end(), {corner, above, corner + 1, corner + 1, above, above + 1});
+            }
+        panel.AddSubMesh(face);
+    }
+
+    const Mesh coarse = panel.Clustered(0.5f);
+    ASSERT_EQ(coarse.SubMeshCount(), 2u);
+    for (size_t part = 0; part < 2; ++part) {
+        const Mesh::SubMesh run = coarse.GetSubMesh(part);
+        EXPECT_GT(run.indexCount, 0u);
+        EXPECT_LT(run.indexCount, kCuts * kCuts * 6 / 5);
+        for (size_t i = run.firstIndex; i < run.firstIndex + run.indexCount; i += 3) {
+            const std::uint32_t a = coarse.indices[i], b = coarse.indices[i + 1], c = coarse.indices[i + 2];
+            EXPECT_TRUE(a != b && b != c && c != a);
+            EXPECT_EQ(coarse.normals[a].y, part == 0 ? 1 : -1) << "the two sides were merged";
+        }
+    }
+    for (const Vec3& corner : {coarse.LocalBounds().min, coarse.LocalBounds().max})
+        EXPECT_LT(Distance(panel.LocalBounds().ClosestPoint(corner), corner), 1e-5f);
+}
+
 using RenderDataTest = EngineTest;
 
 TEST_F(RenderDataTest, ScreenRaysAndProjectionAgreeInASplitViewport) {
@@ -78,6 +114,37 @@ TEST_F(RenderDataTest, AViewCullsAndBatchesWhatSharesAMeshAndMaterial) {
     ASSERT_EQ(list.Solid()[0].items.size(), 2u);
     EXPECT_EQ(list.Solid()[0].items[0]->sight.distance, 4);
     EXPECT_EQ(list.Blended().at(0).items[0]->sight.distance, 9);
+}
+
+TEST_F(RenderDataTest, AShadowStandInCastsTheShadowWhileTheMeshIsSeen) {
+    const Frustum ahead = Scene::CreateWith<Camera>("Camera").ViewFrustum();
+    const Frustum behind = Scene::Create("Back", {}, FromEuler(0, 180, 0)).Add<Camera>().ViewFrustum();
+    MeshRenderer& renderer = Scene::Create("Car", {0, 0, 5}).Add<MeshRenderer>();
+    renderer.mesh = std::make_shared<Mesh>(Triangle());
+    renderer.shadowMesh = std::make_shared<Mesh>(Triangle());
+    renderer.materials = {MakeMaterial()};
+    const auto look = [&](const Frustum& shadowMap) {
+        auto list = std::make_unique<DrawList>();
+        list->Begin({.frustum = ahead, .shadowFrustum = shadowMap});
+        renderer.Draw(*list);
+        list->Finish();
+        return list;
+    };
+
+    const auto seen = look(ahead);
+    ASSERT_EQ(seen->Solid().size(), 1u);
+    EXPECT_EQ(seen->Solid()[0].items[0]->mesh, renderer.mesh.get());
+    ASSERT_EQ(seen->Casters().size(), 1u);
+    EXPECT_EQ(seen->Casters()[0].items[0]->mesh, renderer.shadowMesh.get());
+
+    renderer.Object().SetPosition({0, 0, -5});
+    const auto onlyCasting = look(behind);
+    EXPECT_TRUE(onlyCasting->Solid().empty());
+    ASSERT_EQ(onlyCasting->Casters().size(), 1u);
+    EXPECT_EQ(onlyCasting->Casters()[0].items[0]->mesh, renderer.shadowMesh.get());
+
+    renderer.castsShadow = false;
+    EXPECT_TRUE(look(behind)->Casters().empty());
 }
 
 TEST_F(RenderDataTest, TheNearestLampsShineAndTheLastFadesAsTheNextGainsOnIt) {
