@@ -39,11 +39,10 @@ void main() {
     // Whole pixels are fetched without filtering, which costs a quarter as much.
     // Those round the edge of the picture read its edge again.
     ivec2 pixel = ivec2(gl_FragCoord.xy), ahead = min(pixel + 1, vLastPixel), behind = max(pixel - 1, 0);
-    float lumaC = Luma(texelFetch(picture, pixel, 0).rgb);
-    float lumaNW = Luma(texelFetch(picture, ivec2(behind.x, ahead.y), 0).rgb);
-    float lumaNE = Luma(texelFetch(picture, ahead, 0).rgb);
-    float lumaSW = Luma(texelFetch(picture, behind, 0).rgb);
-    float lumaSE = Luma(texelFetch(picture, ivec2(ahead.x, behind.y), 0).rgb);
+    vec3 c = texelFetch(picture, pixel, 0).rgb;
+    vec3 nw = texelFetch(picture, ivec2(behind.x, ahead.y), 0).rgb, ne = texelFetch(picture, ahead, 0).rgb;
+    vec3 sw = texelFetch(picture, behind, 0).rgb, se = texelFetch(picture, ivec2(ahead.x, behind.y), 0).rgb;
+    float lumaC = Luma(c), lumaNW = Luma(nw), lumaNE = Luma(ne), lumaSW = Luma(sw), lumaSE = Luma(se);
     float darkest = min(lumaC, min(min(lumaNW, lumaNE), min(lumaSW, lumaSE)));
     float brightest = max(lumaC, max(max(lumaNW, lumaNE), max(lumaSW, lumaSE)));
 
@@ -51,9 +50,20 @@ void main() {
     vec2 along = vec2((lumaSW + lumaSE) - (lumaNW + lumaNE), (lumaNW + lumaSW) - (lumaNE + lumaSE));
     float damping = max((lumaNW + lumaNE + lumaSW + lumaSE) * 0.25 * kDirectionDamping, kLeastDirection);
     float scale = 1.0 / (min(abs(along.x), abs(along.y)) + damping);
-    along = clamp(along * scale, -kLongestReach, kLongestReach) * vTexel;
+    along = clamp(along * scale, -kLongestReach, kLongestReach); // in pixels
 
-    vec3 near = 0.5 * (texture(picture, vUv - along * (1.0 / 6.0)).rgb + texture(picture, vUv + along * (1.0 / 6.0)).rgb);
+    // The two near reads, a sixth of the way along each side, fall among this pixel's neighbours, so they are mixed
+    // from those, for far less than two filtered reads cost. They reach a pixel at most, where the longest edges
+    // would take them a third further.
+    vec2 d = clamp(along * (1.0 / 6.0), -1.0, 1.0), reach = abs(d), still = 1.0 - reach;
+    vec3 n = texelFetch(picture, ivec2(pixel.x, ahead.y), 0).rgb;
+    vec3 s = texelFetch(picture, ivec2(pixel.x, behind.y), 0).rgb;
+    vec3 e = texelFetch(picture, ivec2(ahead.x, pixel.y), 0).rgb;
+    vec3 w = texelFetch(picture, ivec2(behind.x, pixel.y), 0).rgb;
+    vec3 corners = d.x * d.y > 0.0 ? ne + sw : nw + se;
+    vec3 near = still.x * still.y * c + 0.5 * (reach.x * still.y * (e + w) + still.x * reach.y * (n + s) +
+                                              reach.x * reach.y * corners);
+    along *= vTexel;
     vec3 far = 0.5 * near + 0.25 * (texture(picture, vUv - along * 0.5).rgb + texture(picture, vUv + along * 0.5).rgb);
     // The longer blend is kept unless it strays outside the brightness here, which means it crossed another edge.
     float lumaFar = Luma(far);
