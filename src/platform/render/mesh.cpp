@@ -1,9 +1,9 @@
 #include "platform/render/mesh.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
-#include <map>
-#include <tuple>
+#include <unordered_map>
 
 namespace gravlin {
 namespace {
@@ -83,12 +83,18 @@ Mesh Mesh::Clustered(float cellSize) const {
         Vec2 uv{0};
         int count = 0;
     };
-    std::map<std::tuple<int, int, int, int>, std::uint32_t> clusterOf;
+    using Key = std::array<int, 4>;  // the cell, and the facing
+    const auto hash = [](const Key& key) {
+        size_t h = 0;
+        for (const int part : key) h = h * 0x9E3779B97F4A7C15ull + static_cast<unsigned>(part);
+        return h;
+    };
+    std::unordered_map<Key, std::uint32_t, decltype(hash)> clusterOf(VertexCount(), hash);
     std::vector<Cluster> clusters;
     std::vector<std::uint32_t> remap(VertexCount());
     for (size_t i = 0; i < VertexCount(); ++i) {
         const glm::ivec3 cell = glm::floor(positions[i] / cellSize);
-        const auto [found, isNew] = clusterOf.try_emplace({cell.x, cell.y, cell.z, facing(i)}, clusters.size());
+        const auto [found, isNew] = clusterOf.try_emplace(Key{cell.x, cell.y, cell.z, facing(i)}, clusters.size());
         if (isNew) clusters.emplace_back();
         Cluster& cluster = clusters[remap[i] = found->second];
         cluster.position += positions[i];
