@@ -30,7 +30,7 @@ std::shared_ptr<Mesh> CoarseCopy(const Mesh& mesh, float cell, const char* purpo
 void Coarsen(MeshRenderer& part, bool isWheel = false) {
     part.farMesh = CoarseCopy(*part.mesh, kFarCell, "Far");
     part.farDistance = kDetailDistance;
-    part.shadowMesh = isWheel ? part.farMesh : CoarseCopy(*part.mesh, kShadowCell, "Shadow");
+    if (part.castsShadow) part.shadowMesh = isWheel ? part.farMesh : CoarseCopy(*part.mesh, kShadowCell, "Shadow");
 }
 
 std::shared_ptr<Material> ContactShadowMaterial() {
@@ -62,8 +62,8 @@ void AddBody(SceneObject& car, const CarRecord& record, std::shared_ptr<Material
         SceneObject& part = kit::Place(body, name, record.profile.name + "/" + name, model, material);
         const bool isPaint = static_cast<Finish>(finish) == Finish::Paint;
         if (isPaint) part.Add<VehicleBodyPart>();
-        // Chrome and lamps lie on the rest, which casts their shadow for them.
-        // Lamps are few triangles, and the coarse copy would lose them, which shows at night.
+        // Chrome and lamps lie on the rest, which casts their shadow for them. Lamps are few triangles, and a coarse
+        // copy would lose them, which shows at night.
         if (auto* renderer = part.Get<MeshRenderer>()) {
             renderer->castsShadow = static_cast<Finish>(finish) <= Finish::Gloss;
             if (static_cast<Finish>(finish) != Finish::Lamp) Coarsen(*renderer);

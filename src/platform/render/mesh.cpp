@@ -120,6 +120,7 @@ Mesh Mesh::Clustered(float cellSize) const {
         const SubMesh run = GetSubMesh(part);
         std::vector<std::uint32_t> kept;
         for (size_t i = run.firstIndex; i + 2 < run.firstIndex + run.indexCount; i += 3) {
+            if (std::max({indices[i], indices[i + 1], indices[i + 2]}) >= VertexCount()) continue;
             const std::uint32_t a = remap[indices[i]], b = remap[indices[i + 1]], c = remap[indices[i + 2]];
             if (a != b && b != c && c != a) kept.insert(kept.end(), {a, b, c});
         }

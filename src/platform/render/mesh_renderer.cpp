@@ -38,18 +38,20 @@ void MeshRenderer::DrawOne(DrawList& list, Instance instance) const {
         instance.shapeWeights = pose.shapeWeights;
         instance.matrix[3] = instance.matrix * Vec4(pose.offset, 1);
     }
-    if (shadowMesh && sight.casts && materials.front()) {
+    const auto add = [&](const Mesh& drawn, const DrawList::Sight& as) {
+        for (size_t i = 0; i < drawn.SubMeshCount(); ++i) {
+            const Material* material = materials[std::min(i, materials.size() - 1)].get();
+            if (material) list.Add({&drawn, i, material, as, instance});
+        }
+    };
+    if (shadowMesh && sight.casts) {
         DrawList::Sight shadow = sight;
         shadow.seen = false;
         sight.casts = false;
-        list.Add({shadowMesh.get(), 0, materials.front().get(), shadow, instance});
+        add(*shadowMesh, shadow);
         if (!sight.seen) return;
     }
-    const Mesh& shown = farMesh && distance > farDistance ? *farMesh : *mesh;
-    for (size_t i = 0; i < shown.SubMeshCount(); ++i) {
-        const Material* material = materials[std::min(i, materials.size() - 1)].get();
-        if (material) list.Add({&shown, i, material, sight, instance});
-    }
+    add(farMesh && distance > farDistance ? *farMesh : *mesh, sight);
 }
 
 Bounds InstancedRenderer::WorldBounds() const {

@@ -122,6 +122,7 @@ TEST_F(RenderDataTest, AShadowStandInCastsTheShadowWhileTheMeshIsSeen) {
     MeshRenderer& renderer = Scene::Create("Car", {0, 0, 5}).Add<MeshRenderer>();
     renderer.mesh = std::make_shared<Mesh>(Triangle());
     renderer.shadowMesh = std::make_shared<Mesh>(Triangle());
+    renderer.shadowMesh->AddSubMesh(std::vector<std::uint32_t>{0, 1, 2});  // each of its parts casts
     renderer.materials = {MakeMaterial()};
     const auto look = [&](const Frustum& shadowMap) {
         auto list = std::make_unique<DrawList>();
@@ -134,13 +135,13 @@ TEST_F(RenderDataTest, AShadowStandInCastsTheShadowWhileTheMeshIsSeen) {
     const auto seen = look(ahead);
     ASSERT_EQ(seen->Solid().size(), 1u);
     EXPECT_EQ(seen->Solid()[0].items[0]->mesh, renderer.mesh.get());
-    ASSERT_EQ(seen->Casters().size(), 1u);
-    EXPECT_EQ(seen->Casters()[0].items[0]->mesh, renderer.shadowMesh.get());
+    ASSERT_EQ(seen->Casters().size(), 2u);
+    for (const DrawList::Batch& batch : seen->Casters()) EXPECT_EQ(batch.items[0]->mesh, renderer.shadowMesh.get());
 
     renderer.Object().SetPosition({0, 0, -5});
     const auto onlyCasting = look(behind);
     EXPECT_TRUE(onlyCasting->Solid().empty());
-    ASSERT_EQ(onlyCasting->Casters().size(), 1u);
+    ASSERT_EQ(onlyCasting->Casters().size(), 2u);
     EXPECT_EQ(onlyCasting->Casters()[0].items[0]->mesh, renderer.shadowMesh.get());
 
     renderer.castsShadow = false;
