@@ -8,6 +8,7 @@
 #include "platform/storage/files.h"
 #include "platform_client/auth/pkce.h"
 #include "platform_client/auth/tavrimo_auth_manager.h"
+#include "platform_client/deployment_settings.h"
 #include "support/engine_test.h"
 #include "support/faulty_service.h"
 #include "support/local_services.h"
@@ -45,6 +46,17 @@ bool Holds(const std::string& text, std::string_view part) {
 
 TavrimoAuthManager& StartManager() {
     return Scene::CreateWith<TavrimoAuthManager>("TavrimoAuthManager");
+}
+
+HttpResponse RefreshAt(const std::string& serviceUrl, const std::string& refreshToken) {
+    const std::string form = Url::Form({{"grant_type", "refresh_token"},
+                                        {"client_id", DeploymentSettings::Current().clientId},
+                                        {"refresh_token", refreshToken}});
+    return HttpCall(HttpRequest::PostForm(serviceUrl + "/oauth/token/refresh", form)).TakeResponse();
+}
+
+int ProfileStatusAt(const std::string& serviceUrl, const std::string& accessToken) {
+    return HttpCall(HttpRequest::Get(serviceUrl + "/api/v1/me").WithBearer(accessToken)).TakeResponse().status;
 }
 
 TEST(Pkce, MatchesTheExampleOfTheStandardAndMakesFreshValues) {
@@ -183,6 +195,24 @@ TEST_F(SignInTest, AMarkedTokenThatCannotBeOpenedIsReadAsEmpty) {
     const TavrimoAuthManager& auth = StartManager();
     EXPECT_EQ(auth.AccessToken(), "");
     EXPECT_FALSE(auth.IsSignedIn());
+}
+
+TEST_F(SignInTest, TheServiceHonoursARefreshTokenOnceAndEndsTheSignInWhenItComesBack) {
+    const TavrimoOAuthTokenResponse first = services.TokensFor("Chipo"), elsewhere = services.TokensFor("Chipo");
+    const HttpResponse renewed = RefreshAt(services.Url(), first.refresh_token);
+    ASSERT_EQ(renewed.status, 200);
+    const TavrimoOAuthTokenResponse second = *FromJson<TavrimoOAuthTokenResponse>(renewed.body);
+    EXPECT_NE(second.refresh_token, first.refresh_token);
+    EXPECT_EQ(ProfileStatusAt(services.Url(), second.access_token), 200);
+
+    const HttpResponse reused = RefreshAt(services.Url(), first.refresh_token);
+    EXPECT_EQ(reused.status, 400);
+    EXPECT_TRUE(Holds(reused.body, "invalid_grant"));
+    // The copy and the original cannot be told apart any more, so neither goes on.
+    EXPECT_EQ(RefreshAt(services.Url(), second.refresh_token).status, 400);
+    EXPECT_EQ(ProfileStatusAt(services.Url(), second.access_token), 401);
+    // The same driver signed in elsewhere holds a grant of their own.
+    EXPECT_EQ(RefreshAt(services.Url(), elsewhere.refresh_token).status, 200);
 }
 
 /// The platform's answers to a refresh, good and bad, through the blocking refresh that the room client uses.
