@@ -215,6 +215,25 @@ TEST_F(SignInTest, TheServiceHonoursARefreshTokenOnceAndEndsTheSignInWhenItComes
     EXPECT_EQ(RefreshAt(services.Url(), elsewhere.refresh_token).status, 200);
 }
 
+TEST_F(SignInTest, ARefreshAskedForWhileOneIsUnderWayTakesItsAnswer) {
+    StartManager();
+    ASSERT_TRUE(SignIn(*this, "Farai Moyo"));
+    Restart();
+    // The token ran out while the game was closed, so it is refreshed as the game starts.
+    TavrimoAuthCacheData session = StoredSession();
+    session.expiresAtUtc = "2000-01-01T00:00:00.0000000Z";
+    ASSERT_TRUE(Files::Write(SessionFile(), ToJson(session, JsonStyle::Indented)));
+    TavrimoAuthManager& auth = StartManager();
+    // A room call's 401 in the same frame.
+    EXPECT_TRUE(auth.TryRefreshTokenBlocking());
+    RunFrames(3);
+    EXPECT_TRUE(auth.HasValidSession());
+    EXPECT_FALSE(log.Has("Clearing cached session"));
+    // What the game kept is the refresh token that the service still honours.
+    EXPECT_TRUE(auth.TryRefreshTokenBlocking());
+    EXPECT_EQ(ProfileStatusAt(services.Url(), auth.AccessToken()), 200);
+}
+
 /// The platform's answers to a refresh, good and bad, through the blocking refresh that the room client uses.
 class RefreshTest : public EngineTest {
 protected:
@@ -270,6 +289,21 @@ TEST_F(RefreshTest, TakesANewTokenAndKeepsTheRefreshTokenWhenNoneComesBack) {
     service.Answer("/oauth/token/refresh", {.body = R"({"access_token": "access-3", "expires_in": 60})"});
     EXPECT_TRUE(auth->TryRefreshTokenBlocking());
     EXPECT_TRUE(service.Calls().back().body.ends_with(kRefreshToken));
+}
+
+TEST_F(RefreshTest, ARefreshThatOutlastsTheBlockingWaitIsTakenWhenItComesAndNotSentTwice) {
+    service.Answer("/oauth/token/refresh",
+                   {.body = R"({"access_token": "access-late", "expires_in": 60, "refresh_token": "refresh-late"})",
+                    .delay = std::chrono::milliseconds(3500)});
+    EXPECT_FALSE(auth->TryRefreshTokenBlocking());
+    EXPECT_TRUE(auth->HasValidSession());
+    EXPECT_TRUE(auth->TryRefreshTokenBlocking());
+    EXPECT_EQ(auth->AccessToken(), "access-late");
+    EXPECT_EQ(service.CountCalls("/oauth/token/refresh"), 1);
+
+    service.Answer("/oauth/token/refresh", {.body = R"({"access_token": "access-next", "expires_in": 60})"});
+    EXPECT_TRUE(auth->TryRefreshTokenBlocking());
+    EXPECT_TRUE(service.Calls().back().body.ends_with("refresh_token=refresh-late"));
 }
 
 TEST_F(RefreshTest, AProfileThatCannotBeReadLeavesTheUserAsTheyWere) {
