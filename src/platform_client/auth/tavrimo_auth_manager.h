@@ -83,7 +83,7 @@ private:
     std::shared_ptr<RefreshCall> JoinOrStartRefresh();
     Routine AwaitRefresh(std::shared_ptr<RefreshCall> refresh);
     bool TakeRefreshAnswer(const std::shared_ptr<RefreshCall>& refresh, bool blocking);
-    Routine RevokeTokenRoutine(std::string token);
+    Routine RevokeTokenRoutine(std::string token, std::string typeHint = "");
     bool IsTokenExpiringSoon(int bufferMinutes) const;
     const std::string& GetRefreshEndpoint() const { return refreshEndpoint.empty() ? tokenEndpoint : refreshEndpoint; }
     HttpRequest ClientForm(const std::string& endpoint, const std::string& form) const;

@@ -114,9 +114,13 @@ void TavrimoAuthManager::HandleFailedRefresh(std::string_view what, const HttpRe
     if (IsRejection(response)) ClearSessionAndInvalidateCache();
 }
 
-Routine TavrimoAuthManager::RevokeTokenRoutine(std::string token) {
-    const std::string form = Url::Form({{"token", token}, {"client_id", clientId}});
-    co_await Http::Send(ClientForm(revokeEndpoint, form));
+Routine TavrimoAuthManager::RevokeTokenRoutine(std::string token, std::string typeHint) {
+    const std::string form =
+        typeHint.empty() ? Url::Form({{"token", token}, {"client_id", clientId}})
+                         : Url::Form({{"token", token}, {"token_type_hint", typeHint}, {"client_id", clientId}});
+    const HttpResponse response = co_await Http::Send(ClientForm(revokeEndpoint, form));
+    // Signing out goes on regardless, but a token that the platform did not revoke is still good there.
+    if (!response.Succeeded()) LogFailure(typeHint.empty() ? "Token Revocation" : "Refresh Token Revocation", response);
 }
 
 HttpRequest TavrimoAuthManager::RefreshRequest() const {

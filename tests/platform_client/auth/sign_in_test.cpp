@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "platform/core/json.h"
 #include "platform/core/text.h"
 #include "platform/net/url.h"
@@ -234,6 +236,23 @@ TEST_F(SignInTest, ARefreshAskedForWhileOneIsUnderWayTakesItsAnswer) {
     EXPECT_EQ(ProfileStatusAt(services.Url(), auth.AccessToken()), 200);
 }
 
+TEST_F(SignInTest, ACopyOfTheSessionTakenBeforeSignOutIsGoodForNothingAfterIt) {
+    TavrimoAuthManager& auth = StartManager();
+    ASSERT_TRUE(SignIn(*this, "Tendai"));
+    const Result<std::string> copy = Files::Read(SessionFile());
+    ASSERT_TRUE(copy);
+    const std::string accessToken = auth.AccessToken();
+    auth.SignOut();
+    ASSERT_TRUE(RunInRealTimeUntil([&] { return !auth.IsBusy(); }, 10));
+    EXPECT_EQ(ProfileStatusAt(services.Url(), accessToken), 401);
+
+    Restart();
+    ASSERT_TRUE(Files::Write(SessionFile(), *copy));
+    TavrimoAuthManager& restored = StartManager();
+    EXPECT_FALSE(restored.TryRefreshTokenBlocking());
+    EXPECT_FALSE(restored.HasValidSession());
+}
+
 /// The platform's answers to a refresh, good and bad, through the blocking refresh that the room client uses.
 class RefreshTest : public EngineTest {
 protected:
@@ -304,6 +323,58 @@ TEST_F(RefreshTest, ARefreshThatOutlastsTheBlockingWaitIsTakenWhenItComesAndNotS
     service.Answer("/oauth/token/refresh", {.body = R"({"access_token": "access-next", "expires_in": 60})"});
     EXPECT_TRUE(auth->TryRefreshTokenBlocking());
     EXPECT_TRUE(service.Calls().back().body.ends_with("refresh_token=refresh-late"));
+}
+
+TEST_F(RefreshTest, SignOutRevokesTheRefreshTokenThenTheAccessTokenAndEndsWhateverTheAnswer) {
+    const struct {
+        const char* what;
+        FaultyService::Response answer;
+        bool fails;
+    } cases[] = {
+        {"revoked", {.body = ""}, false},
+        {"server error", {.status = 503}, true},
+        {"dropped connection", {.body = "{\"error\": \"try later\"}", .fault = Fault::DropMidway}, true},
+    };
+    for (const auto& [what, answer, fails] : cases) {
+        LeaveSession(kAccessToken);
+        Restart();
+        TavrimoAuthManager& fresh = StartManager();
+        fresh.revokeEndpoint = service.Url() + "/oauth/token/revoke";
+        service.Answer("/oauth/token/revoke", answer);
+        const size_t before = service.Calls().size();
+        fresh.SignOut();
+        ASSERT_TRUE(RunInRealTimeUntil([&] { return !fresh.IsBusy(); }, 10)) << what;
+
+        const std::vector<FaultyService::Call> calls = service.Calls();
+        ASSERT_EQ(calls.size(), before + 2) << what;
+        const std::string client = "&client_id=" + fresh.clientId;
+        EXPECT_EQ(calls[before].body,
+                  std::string("token=") + kRefreshToken + "&token_type_hint=refresh_token" + client);
+        EXPECT_EQ(calls[before + 1].body, std::string("token=") + kAccessToken + client);
+        EXPECT_FALSE(fresh.HasValidSession()) << what;
+        EXPECT_EQ(StoredSession().refreshToken, "") << what;
+        EXPECT_EQ(log.Count("Revocation FAILED"), fails ? 2 : 0) << what;
+        EXPECT_FALSE(log.Has(kRefreshToken) || log.Has(kAccessToken)) << what;
+        log.Clear();
+    }
+}
+
+TEST_F(RefreshTest, SignOutDuringARefreshRevokesTheTokensThatItBrings) {
+    service.Answer("/oauth/token/revoke", {.body = ""});
+    service.Answer("/oauth/token/refresh",
+                   {.body = R"({"access_token": "access-new", "expires_in": 60, "refresh_token": "refresh-new"})",
+                    .delay = std::chrono::milliseconds(300)});
+    // With no access token left, the game refreshes as it starts.
+    LeaveSession("");
+    Restart();
+    DeploymentSettings::Current().UseOneServiceAddress(service.Url());
+    TavrimoAuthManager& fresh = StartManager();
+    fresh.SignOut();
+    ASSERT_TRUE(RunInRealTimeUntil([&] { return !fresh.IsBusy(); }, 10));
+    std::vector<std::string> revoked;
+    for (const FaultyService::Call& call : service.Calls())
+        if (call.target.starts_with("/oauth/token/revoke")) revoked.push_back(call.body.substr(0, call.body.find('&')));
+    EXPECT_THAT(revoked, testing::ElementsAre("token=refresh-new", "token=access-new"));
 }
 
 TEST_F(RefreshTest, AProfileThatCannotBeReadLeavesTheUserAsTheyWere) {
