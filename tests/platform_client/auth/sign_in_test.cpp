@@ -258,9 +258,19 @@ class RefreshTest : public EngineTest {
 protected:
     RefreshTest() {
         LeaveSession(kAccessToken);
-        auth = &StartManager();
-        auth->refreshEndpoint = service.Url() + "/oauth/token/refresh";
-        auth->meEndpoint = service.Url() + "/api/v1/me";
+        auth = &StartOnTheService();
+    }
+
+    /// Quits, and starts the game again over the session left with that access token.
+    TavrimoAuthManager& Relaunch(std::string accessToken = kAccessToken) {
+        LeaveSession(std::move(accessToken));
+        Restart();
+        return StartOnTheService();
+    }
+
+    TavrimoAuthManager& StartOnTheService() {
+        DeploymentSettings::Current().UseOneServiceAddress(service.Url());
+        return StartManager();
     }
 
     FaultyService service;
@@ -284,10 +294,7 @@ TEST_F(RefreshTest, KeepsTheSessionUnlessThePlatformRefusesIt) {
         {"no token", {.body = R"({"token_type": "Bearer"})"}, false},
     };
     for (const auto& [what, answer, kept] : cases) {
-        LeaveSession(kAccessToken);
-        Restart();
-        TavrimoAuthManager& fresh = StartManager();
-        fresh.refreshEndpoint = service.Url() + "/oauth/token/refresh";
+        TavrimoAuthManager& fresh = Relaunch();
         service.Answer("/oauth/token/refresh", answer);
         const auto started = std::chrono::steady_clock::now();
         EXPECT_FALSE(fresh.TryRefreshTokenBlocking()) << what;
@@ -336,10 +343,7 @@ TEST_F(RefreshTest, SignOutRevokesTheRefreshTokenThenTheAccessTokenAndEndsWhatev
         {"dropped connection", {.body = "{\"error\": \"try later\"}", .fault = Fault::DropMidway}, true},
     };
     for (const auto& [what, answer, fails] : cases) {
-        LeaveSession(kAccessToken);
-        Restart();
-        TavrimoAuthManager& fresh = StartManager();
-        fresh.revokeEndpoint = service.Url() + "/oauth/token/revoke";
+        TavrimoAuthManager& fresh = Relaunch();
         service.Answer("/oauth/token/revoke", answer);
         const size_t before = service.Calls().size();
         fresh.SignOut();
@@ -365,10 +369,7 @@ TEST_F(RefreshTest, SignOutDuringARefreshRevokesTheTokensThatItBrings) {
                    {.body = R"({"access_token": "access-new", "expires_in": 60, "refresh_token": "refresh-new"})",
                     .delay = std::chrono::milliseconds(300)});
     // With no access token left, the game refreshes as it starts.
-    LeaveSession("");
-    Restart();
-    DeploymentSettings::Current().UseOneServiceAddress(service.Url());
-    TavrimoAuthManager& fresh = StartManager();
+    TavrimoAuthManager& fresh = Relaunch("");
     fresh.SignOut();
     ASSERT_TRUE(RunInRealTimeUntil([&] { return !fresh.IsBusy(); }, 10));
     std::vector<std::string> revoked;
