@@ -61,7 +61,7 @@ void LocalServices::Start() {
     port = Url::Parse(url).value().port;
 }
 
-std::string LocalServices::AccessTokenFor(const std::string& driverName) const {
+TavrimoOAuthTokenResponse LocalServices::TokensFor(const std::string& driverName) const {
     const std::string& clientId = DeploymentSettings::Current().clientId;
     const std::string verifier = CreateCodeVerifier();
     const std::string query = Url::Form({{"response_type", "code"},
@@ -78,7 +78,7 @@ std::string LocalServices::AccessTokenFor(const std::string& driverName) const {
                                         {"redirect_uri", kDeepLink},
                                         {"code_verifier", verifier}});
     const HttpResponse grant = HttpCall(HttpRequest::PostForm(url + "/oauth/token", form)).TakeResponse();
-    return FromJson<TavrimoOAuthTokenResponse>(grant.body)->access_token;
+    return *FromJson<TavrimoOAuthTokenResponse>(grant.body);
 }
 
 void AnswerSignInPageAs(const std::string& driverName) {

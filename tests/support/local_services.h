@@ -4,6 +4,7 @@
 
 #include "platform/net/http.h"
 #include "platform/os/child_process.h"
+#include "platform_client/auth/auth_records.h"
 #include "support/test_engine.h"
 
 namespace gravlin {
@@ -24,8 +25,9 @@ public:
     /// Again, on the same port.
     void Start();
 
-    /// Signs in a driver who has no game of their own, and gives their access token.
-    std::string AccessTokenFor(const std::string& driverName) const;
+    /// Signs in a driver who has no game of their own, and gives the tokens that the service grants.
+    TavrimoIntegration::TavrimoOAuthTokenResponse TokensFor(const std::string& driverName) const;
+    std::string AccessTokenFor(const std::string& driverName) const { return TokensFor(driverName).access_token; }
 
 private:
     std::filesystem::path outputFile;

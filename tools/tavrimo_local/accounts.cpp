@@ -32,6 +32,9 @@ Accounts::Accounts(std::filesystem::path path) : file(std::move(path)) {
     if (stored) {
         ledger = *stored;
         std::erase_if(ledger.tokens, HasExpired);
+        // Tokens kept before sign-ins were told apart each stand alone.
+        for (IssuedToken& token : ledger.tokens)
+            if (token.grantId.empty()) token.grantId = token.hash;
     } else if (const auto setAside = Files::SetAside(file)) {
         Log::Warning("[TavrimoLocal] Starting afresh; kept the old accounts as {}: {}", setAside->string(),
                      stored.Error());
@@ -52,17 +55,35 @@ Driver& Accounts::Authenticate(const Request& request) {
     return *driver;
 }
 
-std::string Accounts::IssueToken(const std::string& driverId, bool isRefreshToken, std::chrono::seconds lifetime) {
+std::string Accounts::IssueToken(const IssuedToken& grant, bool isRefreshToken, std::chrono::seconds lifetime) {
     const std::string token = NewSecret();
-    ledger.tokens.push_back({HashOf(token), driverId, isRefreshToken, FormatUtc(UtcNow() + lifetime)});
+    ledger.tokens.push_back({.hash = HashOf(token),
+                             .driverId = grant.driverId,
+                             .isRefreshToken = isRefreshToken,
+                             .expiresAtUtc = FormatUtc(UtcNow() + lifetime),
+                             .grantId = grant.grantId});
     return token;
 }
 
 Driver* Accounts::HolderOf(const std::string& token, bool isRefreshToken) {
     const auto issued = std::ranges::find(ledger.tokens, HashOf(token), &IssuedToken::hash);
-    if (issued == ledger.tokens.end() || issued->isRefreshToken != isRefreshToken || HasExpired(*issued))
+    if (issued == ledger.tokens.end() || issued->isRefreshToken != isRefreshToken || issued->spent ||
+        HasExpired(*issued))
         return nullptr;
     return Find(issued->driverId);
+}
+
+std::optional<IssuedToken> Accounts::SpendRefreshToken(const std::string& token) {
+    const auto issued = std::ranges::find(ledger.tokens, HashOf(token), &IssuedToken::hash);
+    if (issued == ledger.tokens.end() || !issued->isRefreshToken || HasExpired(*issued)) return std::nullopt;
+    if (issued->spent) {
+        Log::Warning("[TavrimoLocal] A spent refresh token of {} came back; ending that sign-in.", issued->driverId);
+        std::erase_if(ledger.tokens,
+                      [grant = issued->grantId](const IssuedToken& other) { return other.grantId == grant; });
+        return std::nullopt;
+    }
+    issued->spent = true;
+    return *issued;
 }
 
 void Accounts::Revoke(const std::string& token) {

@@ -17,9 +17,12 @@ public:
     /// The holder of the request's bearer token; refuses the request when there is none.
     Driver& Authenticate(const Request& request);
 
-    std::string IssueToken(const std::string& driverId, bool isRefreshToken, std::chrono::seconds lifetime);
+    std::string IssueToken(const IssuedToken& grant, bool isRefreshToken, std::chrono::seconds lifetime);
     /// Null unless the token is of that kind and still good.
     Driver* HolderOf(const std::string& token, bool isRefreshToken);
+    /// Exchanges a refresh token once, giving the record it was issued with. One that comes back after that has been
+    /// copied, so its whole grant ends; either way nothing is given.
+    std::optional<IssuedToken> SpendRefreshToken(const std::string& token);
     void Revoke(const std::string& token);
 
     void Save() const;

@@ -15,6 +15,8 @@ void IssuedToken::MapFields(JsonFields& json) {
     json("driverId", driverId);
     json("isRefreshToken", isRefreshToken);
     json("expiresAtUtc", expiresAtUtc);
+    json("grantId", grantId);
+    json("spent", spent);
 }
 
 void Ledger::MapFields(JsonFields& json) {

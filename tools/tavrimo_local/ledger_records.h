@@ -25,6 +25,8 @@ struct IssuedToken {
     std::string driverId;
     bool isRefreshToken = false;
     std::string expiresAtUtc;
+    std::string grantId;  ///< the sign-in that it descends from, through any number of refreshes
+    bool spent = false;   ///< a refresh token that has been exchanged, kept so that its return is noticed
 
     void MapFields(JsonFields& json);
 };

@@ -71,17 +71,17 @@ Reply SignInService::GrantTokens(const Request& request) {
     const std::string grant = request.Field("grant_type");
     if (grant != "authorization_code" && grant != "refresh_token")
         throw Refusal{400, "unsupported_grant_type", "Unknown grant type."};
-    const std::string driverId = grant == "refresh_token" ? RedeemRefreshToken(request) : RedeemCode(request);
-    const TavrimoOAuthTokenResponse tokens{.access_token = accounts.IssueToken(driverId, false, kAccessLifetime),
+    const IssuedToken granted = grant == "refresh_token" ? RedeemRefreshToken(request) : RedeemCode(request);
+    const TavrimoOAuthTokenResponse tokens{.access_token = accounts.IssueToken(granted, false, kAccessLifetime),
                                            .token_type = "Bearer",
                                            .expires_in = static_cast<int>(kAccessLifetime.count()),
-                                           .refresh_token = accounts.IssueToken(driverId, true, kRefreshLifetime)};
+                                           .refresh_token = accounts.IssueToken(granted, true, kRefreshLifetime)};
     accounts.Save();
     return Reply::Json(tokens);
 }
 
 /// A code is spent by any attempt, right or wrong.
-std::string SignInService::RedeemCode(const Request& request) {
+IssuedToken SignInService::RedeemCode(const Request& request) {
     const auto spent = codes.extract(request.Field("code"));
     if (!spent || spent.mapped().expiry <= UtcNow()) throw Refusal{400, "invalid_grant", "Unknown or used code."};
     const Authorization& authorization = spent.mapped();
@@ -91,14 +91,17 @@ std::string SignInService::RedeemCode(const Request& request) {
     if (!Crypto::SecretsEqual(challenge, authorization.challenge))
         throw Refusal{400, "invalid_grant", "The verifier does not fit the challenge."};
     Log::Info("[TavrimoLocal] {} signed in.", authorization.driverId);
-    return authorization.driverId;
+    return {.driverId = authorization.driverId, .grantId = NewSecret()};
 }
 
-std::string SignInService::RedeemRefreshToken(const Request& request) {
-    const Driver* driver = accounts.HolderOf(request.Field("refresh_token"), true);
-    if (!driver) throw Refusal{400, "invalid_grant", "Unknown or used refresh token."};
-    accounts.Revoke(request.Field("refresh_token"));
-    return driver->id;
+/// Each refresh token is good for one exchange, as a strict platform has it.
+IssuedToken SignInService::RedeemRefreshToken(const Request& request) {
+    std::optional<IssuedToken> spent = accounts.SpendRefreshToken(request.Field("refresh_token"));
+    if (!spent) {
+        accounts.Save();
+        throw Refusal{400, "invalid_grant", "Unknown or used refresh token."};
+    }
+    return *std::move(spent);
 }
 
 Reply SignInService::Revoke(const Request& request) {

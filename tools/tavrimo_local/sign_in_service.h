@@ -23,8 +23,9 @@ private:
     Reply ShowPage(const Request& request) const;
     Reply Authorize(const Request& request);
     Reply GrantTokens(const Request& request);
-    std::string RedeemCode(const Request& request);
-    std::string RedeemRefreshToken(const Request& request);
+    /// The driver and the grant that the new tokens belong to.
+    IssuedToken RedeemCode(const Request& request);
+    IssuedToken RedeemRefreshToken(const Request& request);
     Reply Revoke(const Request& request);
     Reply DescribeUser(const Request& request);
 

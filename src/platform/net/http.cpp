@@ -62,6 +62,10 @@ bool HttpCall::IsDone() const {
     return IsReady(transfer->response);
 }
 
+bool HttpCall::WaitFor(float seconds) const {
+    return transfer->response.wait_for(std::chrono::duration<float>(seconds)) == std::future_status::ready;
+}
+
 HttpResponse HttpCall::TakeResponse() {
     // The worker keeps the time too, but a name look-up can hold it past the limit.
     const std::chrono::duration<float> limit(transfer->request.timeoutSeconds);

@@ -48,6 +48,8 @@ public:
     ~HttpCall();
 
     bool IsDone() const;
+    /// Blocks until the call is done or `seconds` of real time have passed; true when it is done.
+    bool WaitFor(float seconds) const;
     /// Blocks until the call is done or its time is up. Once only.
     HttpResponse TakeResponse();
 

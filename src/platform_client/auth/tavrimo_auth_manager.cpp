@@ -65,6 +65,9 @@ void TavrimoAuthManager::SignOut() {
 
 Routine TavrimoAuthManager::SignOutRoutine() {
     isBusy = true;
+    // A refresh under way is about to replace the tokens, and those are the ones to revoke.
+    if (refreshCall) co_await AwaitRefresh(refreshCall);
+    if (!cache.refreshToken.empty()) co_await RevokeTokenRoutine(cache.refreshToken, "refresh_token");
     if (!AccessToken().empty()) co_await RevokeTokenRoutine(AccessToken());
     ReplaceSession({});
     EndBusySpell();

@@ -54,7 +54,8 @@ public:
     void SignOut();
     void RefreshProfile();
     void EnterGuestMode();
-    /// Holds up the frame until the platform answers; true when a new access token was taken.
+    /// Holds up the frame until the platform answers, taking the answer of a refresh already under way; true when a
+    /// new access token was taken.
     bool TryRefreshTokenBlocking();
 
     void OnDeepLinkActivated(const std::string& url);
@@ -75,10 +76,14 @@ private:
     Routine SignOutRoutine();
 
     // token_grants.cpp: requests to the token endpoints
+    struct RefreshCall;
     Routine AutoRefreshOnStartRoutine();
     Routine PeriodicTokenRefreshLoop();
     Routine RefreshTokenRoutine();
-    Routine RevokeTokenRoutine(std::string token);
+    std::shared_ptr<RefreshCall> JoinOrStartRefresh();
+    Routine AwaitRefresh(std::shared_ptr<RefreshCall> refresh);
+    bool TakeRefreshAnswer(const std::shared_ptr<RefreshCall>& refresh, bool blocking);
+    Routine RevokeTokenRoutine(std::string token, std::string typeHint = "");
     bool IsTokenExpiringSoon(int bufferMinutes) const;
     const std::string& GetRefreshEndpoint() const { return refreshEndpoint.empty() ? tokenEndpoint : refreshEndpoint; }
     HttpRequest ClientForm(const std::string& endpoint, const std::string& form) const;
@@ -101,6 +106,9 @@ private:
     bool guestMode = false;
     TavrimoAuthCacheData cache;
     std::filesystem::path cacheFilePath;
+    /// The platform honours a refresh token once, so one refresh at a time is sent, and all who ask meanwhile share
+    /// its answer.
+    std::shared_ptr<RefreshCall> refreshCall;
 
     std::unique_ptr<DeepLinks> deepLinks;
     std::unique_ptr<LoopbackListener> listener;

@@ -45,43 +45,68 @@ bool TavrimoAuthManager::IsTokenExpiringSoon(int bufferMinutes) const {
     return expiry && UtcNow() + std::chrono::minutes(bufferMinutes) >= *expiry;
 }
 
+/// A refresh request on its way, and, once someone has taken its answer, whether that brought a token.
+struct TavrimoAuthManager::RefreshCall {
+    RefreshCall(HttpRequest request, std::string offered) : call(std::move(request)), offered(std::move(offered)) {}
+
+    HttpCall call;
+    std::string offered;  ///< the refresh token that it spends
+    std::optional<bool> tookToken;
+};
+
 Routine TavrimoAuthManager::RefreshTokenRoutine() {
-    const std::string offered = cache.refreshToken;
-    if (offered.empty()) {
+    if (cache.refreshToken.empty()) {
         Log::Warning("[TavrimoAuth] Cannot refresh token: no refresh_token stored in cache.");
         co_return ClearSessionAndInvalidateCache();
     }
     Log::Info("[TavrimoAuth] Refreshing access token via {}...", GetRefreshEndpoint());
-    const HttpResponse response = co_await Http::Send(RefreshRequest());
-    // The player may have signed out meanwhile; the answer must not bring the old session back, or end a new one.
-    if (cache.refreshToken != offered) co_return;
-
-    if (!response.Succeeded()) {
-        HandleFailedRefresh("Token Refresh", response);
-    } else if (ApplyTokenResponse(response.body)) {
-        Log::Info("[TavrimoAuth] Token refreshed successfully");
-        OnAuthStateChanged.Raise();
-    } else {
-        Log::Error("[TavrimoAuth] Token refresh parsing failed or access_token is empty.");
-        ClearSessionAndInvalidateCache();
-    }
+    co_await AwaitRefresh(JoinOrStartRefresh());
 }
 
 bool TavrimoAuthManager::TryRefreshTokenBlocking() {
-    if (!cache.refreshToken.empty()) {
-        const HttpResponse response = Http::SendBlocking(RefreshRequest());
-        if (!response.Succeeded()) {
-            HandleFailedRefresh("Blocking Token Refresh", response);
-            return false;
-        }
-        if (ApplyTokenResponse(response.body)) {
-            OnAuthStateChanged.Raise();
-            Log::Info("[TavrimoAuth] Blocking Token Refresh succeeded!");
-            return true;
-        }
+    if (cache.refreshToken.empty()) {
+        ClearSessionAndInvalidateCache();
+        return false;
     }
-    ClearSessionAndInvalidateCache();
+    const std::shared_ptr<RefreshCall> refresh = JoinOrStartRefresh();
+    if (refresh->call.WaitFor(Http::kBlockingTimeoutSeconds)) return TakeRefreshAnswer(refresh, true);
+    // The platform may yet honour it, and then only its answer holds a refresh token that is still good.
+    StartRoutine(AwaitRefresh(refresh));
+    LogFailure("Blocking Token Refresh", {.error = "Timeout was reached"});
     return false;
+}
+
+std::shared_ptr<TavrimoAuthManager::RefreshCall> TavrimoAuthManager::JoinOrStartRefresh() {
+    if (!refreshCall || refreshCall->offered != cache.refreshToken)
+        refreshCall = std::make_shared<RefreshCall>(RefreshRequest(), cache.refreshToken);
+    return refreshCall;
+}
+
+Routine TavrimoAuthManager::AwaitRefresh(std::shared_ptr<RefreshCall> refresh) {
+    co_await Until([&] { return refresh->tookToken || refresh->call.IsDone(); });
+    TakeRefreshAnswer(refresh, false);
+}
+
+/// The first to take the answer applies it; any later one only learns whether it brought a token.
+bool TavrimoAuthManager::TakeRefreshAnswer(const std::shared_ptr<RefreshCall>& refresh, bool blocking) {
+    if (refresh->tookToken) return *refresh->tookToken;
+    refresh->tookToken = false;
+    if (refreshCall == refresh) refreshCall.reset();
+    const HttpResponse response = refresh->call.TakeResponse();
+    // The player may have signed out or in meanwhile; the answer must not bring the old session back, or end a new one.
+    if (cache.refreshToken != refresh->offered) return false;
+
+    if (!response.Succeeded()) {
+        HandleFailedRefresh(blocking ? "Blocking Token Refresh" : "Token Refresh", response);
+    } else if (ApplyTokenResponse(response.body)) {
+        refresh->tookToken = true;
+        Log::Info("[TavrimoAuth] {}", blocking ? "Blocking Token Refresh succeeded!" : "Token refreshed successfully");
+        OnAuthStateChanged.Raise();
+    } else {
+        if (!blocking) Log::Error("[TavrimoAuth] Token refresh parsing failed or access_token is empty.");
+        ClearSessionAndInvalidateCache();
+    }
+    return *refresh->tookToken;
 }
 
 void TavrimoAuthManager::HandleFailedRefresh(std::string_view what, const HttpResponse& response) {
@@ -89,9 +114,13 @@ void TavrimoAuthManager::HandleFailedRefresh(std::string_view what, const HttpRe
     if (IsRejection(response)) ClearSessionAndInvalidateCache();
 }
 
-Routine TavrimoAuthManager::RevokeTokenRoutine(std::string token) {
-    const std::string form = Url::Form({{"token", token}, {"client_id", clientId}});
-    co_await Http::Send(ClientForm(revokeEndpoint, form));
+Routine TavrimoAuthManager::RevokeTokenRoutine(std::string token, std::string typeHint) {
+    const std::string form =
+        typeHint.empty() ? Url::Form({{"token", token}, {"client_id", clientId}})
+                         : Url::Form({{"token", token}, {"token_type_hint", typeHint}, {"client_id", clientId}});
+    const HttpResponse response = co_await Http::Send(ClientForm(revokeEndpoint, form));
+    // Signing out goes on regardless, but a token that the platform did not revoke is still good there.
+    if (!response.Succeeded()) LogFailure(typeHint.empty() ? "Token Revocation" : "Refresh Token Revocation", response);
 }
 
 HttpRequest TavrimoAuthManager::RefreshRequest() const {

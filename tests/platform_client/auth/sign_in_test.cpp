@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "platform/core/json.h"
 #include "platform/core/text.h"
 #include "platform/net/url.h"
@@ -8,6 +10,7 @@
 #include "platform/storage/files.h"
 #include "platform_client/auth/pkce.h"
 #include "platform_client/auth/tavrimo_auth_manager.h"
+#include "platform_client/deployment_settings.h"
 #include "support/engine_test.h"
 #include "support/faulty_service.h"
 #include "support/local_services.h"
@@ -45,6 +48,17 @@ bool Holds(const std::string& text, std::string_view part) {
 
 TavrimoAuthManager& StartManager() {
     return Scene::CreateWith<TavrimoAuthManager>("TavrimoAuthManager");
+}
+
+HttpResponse RefreshAt(const std::string& serviceUrl, const std::string& refreshToken) {
+    const std::string form = Url::Form({{"grant_type", "refresh_token"},
+                                        {"client_id", DeploymentSettings::Current().clientId},
+                                        {"refresh_token", refreshToken}});
+    return HttpCall(HttpRequest::PostForm(serviceUrl + "/oauth/token/refresh", form)).TakeResponse();
+}
+
+int ProfileStatusAt(const std::string& serviceUrl, const std::string& accessToken) {
+    return HttpCall(HttpRequest::Get(serviceUrl + "/api/v1/me").WithBearer(accessToken)).TakeResponse().status;
 }
 
 TEST(Pkce, MatchesTheExampleOfTheStandardAndMakesFreshValues) {
@@ -185,14 +199,78 @@ TEST_F(SignInTest, AMarkedTokenThatCannotBeOpenedIsReadAsEmpty) {
     EXPECT_FALSE(auth.IsSignedIn());
 }
 
+TEST_F(SignInTest, TheServiceHonoursARefreshTokenOnceAndEndsTheSignInWhenItComesBack) {
+    const TavrimoOAuthTokenResponse first = services.TokensFor("Chipo"), elsewhere = services.TokensFor("Chipo");
+    const HttpResponse renewed = RefreshAt(services.Url(), first.refresh_token);
+    ASSERT_EQ(renewed.status, 200);
+    const TavrimoOAuthTokenResponse second = *FromJson<TavrimoOAuthTokenResponse>(renewed.body);
+    EXPECT_NE(second.refresh_token, first.refresh_token);
+    EXPECT_EQ(ProfileStatusAt(services.Url(), second.access_token), 200);
+
+    const HttpResponse reused = RefreshAt(services.Url(), first.refresh_token);
+    EXPECT_EQ(reused.status, 400);
+    EXPECT_TRUE(Holds(reused.body, "invalid_grant"));
+    // The copy and the original cannot be told apart any more, so neither goes on.
+    EXPECT_EQ(RefreshAt(services.Url(), second.refresh_token).status, 400);
+    EXPECT_EQ(ProfileStatusAt(services.Url(), second.access_token), 401);
+    // The same driver signed in elsewhere holds a grant of their own.
+    EXPECT_EQ(RefreshAt(services.Url(), elsewhere.refresh_token).status, 200);
+}
+
+TEST_F(SignInTest, ARefreshAskedForWhileOneIsUnderWayTakesItsAnswer) {
+    StartManager();
+    ASSERT_TRUE(SignIn(*this, "Farai Moyo"));
+    Restart();
+    // The token ran out while the game was closed, so it is refreshed as the game starts.
+    TavrimoAuthCacheData session = StoredSession();
+    session.expiresAtUtc = "2000-01-01T00:00:00.0000000Z";
+    ASSERT_TRUE(Files::Write(SessionFile(), ToJson(session, JsonStyle::Indented)));
+    TavrimoAuthManager& auth = StartManager();
+    // A room call's 401 in the same frame.
+    EXPECT_TRUE(auth.TryRefreshTokenBlocking());
+    RunFrames(3);
+    EXPECT_TRUE(auth.HasValidSession());
+    EXPECT_FALSE(log.Has("Clearing cached session"));
+    // What the game kept is the refresh token that the service still honours.
+    EXPECT_TRUE(auth.TryRefreshTokenBlocking());
+    EXPECT_EQ(ProfileStatusAt(services.Url(), auth.AccessToken()), 200);
+}
+
+TEST_F(SignInTest, ACopyOfTheSessionTakenBeforeSignOutIsGoodForNothingAfterIt) {
+    TavrimoAuthManager& auth = StartManager();
+    ASSERT_TRUE(SignIn(*this, "Tendai"));
+    const Result<std::string> copy = Files::Read(SessionFile());
+    ASSERT_TRUE(copy);
+    const std::string accessToken = auth.AccessToken();
+    auth.SignOut();
+    ASSERT_TRUE(RunInRealTimeUntil([&] { return !auth.IsBusy(); }, 10));
+    EXPECT_EQ(ProfileStatusAt(services.Url(), accessToken), 401);
+
+    Restart();
+    ASSERT_TRUE(Files::Write(SessionFile(), *copy));
+    TavrimoAuthManager& restored = StartManager();
+    EXPECT_FALSE(restored.TryRefreshTokenBlocking());
+    EXPECT_FALSE(restored.HasValidSession());
+}
+
 /// The platform's answers to a refresh, good and bad, through the blocking refresh that the room client uses.
 class RefreshTest : public EngineTest {
 protected:
     RefreshTest() {
         LeaveSession(kAccessToken);
-        auth = &StartManager();
-        auth->refreshEndpoint = service.Url() + "/oauth/token/refresh";
-        auth->meEndpoint = service.Url() + "/api/v1/me";
+        auth = &StartOnTheService();
+    }
+
+    /// Quits, and starts the game again over the session left with that access token.
+    TavrimoAuthManager& Relaunch(std::string accessToken = kAccessToken) {
+        LeaveSession(std::move(accessToken));
+        Restart();
+        return StartOnTheService();
+    }
+
+    TavrimoAuthManager& StartOnTheService() {
+        DeploymentSettings::Current().UseOneServiceAddress(service.Url());
+        return StartManager();
     }
 
     FaultyService service;
@@ -216,10 +294,7 @@ TEST_F(RefreshTest, KeepsTheSessionUnlessThePlatformRefusesIt) {
         {"no token", {.body = R"({"token_type": "Bearer"})"}, false},
     };
     for (const auto& [what, answer, kept] : cases) {
-        LeaveSession(kAccessToken);
-        Restart();
-        TavrimoAuthManager& fresh = StartManager();
-        fresh.refreshEndpoint = service.Url() + "/oauth/token/refresh";
+        TavrimoAuthManager& fresh = Relaunch();
         service.Answer("/oauth/token/refresh", answer);
         const auto started = std::chrono::steady_clock::now();
         EXPECT_FALSE(fresh.TryRefreshTokenBlocking()) << what;
@@ -240,6 +315,67 @@ TEST_F(RefreshTest, TakesANewTokenAndKeepsTheRefreshTokenWhenNoneComesBack) {
     service.Answer("/oauth/token/refresh", {.body = R"({"access_token": "access-3", "expires_in": 60})"});
     EXPECT_TRUE(auth->TryRefreshTokenBlocking());
     EXPECT_TRUE(service.Calls().back().body.ends_with(kRefreshToken));
+}
+
+TEST_F(RefreshTest, ARefreshThatOutlastsTheBlockingWaitIsTakenWhenItComesAndNotSentTwice) {
+    service.Answer("/oauth/token/refresh",
+                   {.body = R"({"access_token": "access-late", "expires_in": 60, "refresh_token": "refresh-late"})",
+                    .delay = std::chrono::milliseconds(3500)});
+    EXPECT_FALSE(auth->TryRefreshTokenBlocking());
+    EXPECT_TRUE(auth->HasValidSession());
+    EXPECT_TRUE(auth->TryRefreshTokenBlocking());
+    EXPECT_EQ(auth->AccessToken(), "access-late");
+    EXPECT_EQ(service.CountCalls("/oauth/token/refresh"), 1);
+
+    service.Answer("/oauth/token/refresh", {.body = R"({"access_token": "access-next", "expires_in": 60})"});
+    EXPECT_TRUE(auth->TryRefreshTokenBlocking());
+    EXPECT_TRUE(service.Calls().back().body.ends_with("refresh_token=refresh-late"));
+}
+
+TEST_F(RefreshTest, SignOutRevokesTheRefreshTokenThenTheAccessTokenAndEndsWhateverTheAnswer) {
+    const struct {
+        const char* what;
+        FaultyService::Response answer;
+        bool fails;
+    } cases[] = {
+        {"revoked", {.body = ""}, false},
+        {"server error", {.status = 503}, true},
+        {"dropped connection", {.body = "{\"error\": \"try later\"}", .fault = Fault::DropMidway}, true},
+    };
+    for (const auto& [what, answer, fails] : cases) {
+        TavrimoAuthManager& fresh = Relaunch();
+        service.Answer("/oauth/token/revoke", answer);
+        const size_t before = service.Calls().size();
+        fresh.SignOut();
+        ASSERT_TRUE(RunInRealTimeUntil([&] { return !fresh.IsBusy(); }, 10)) << what;
+
+        const std::vector<FaultyService::Call> calls = service.Calls();
+        ASSERT_EQ(calls.size(), before + 2) << what;
+        const std::string client = "&client_id=" + fresh.clientId;
+        EXPECT_EQ(calls[before].body,
+                  std::string("token=") + kRefreshToken + "&token_type_hint=refresh_token" + client);
+        EXPECT_EQ(calls[before + 1].body, std::string("token=") + kAccessToken + client);
+        EXPECT_FALSE(fresh.HasValidSession()) << what;
+        EXPECT_EQ(StoredSession().refreshToken, "") << what;
+        EXPECT_EQ(log.Count("Revocation FAILED"), fails ? 2 : 0) << what;
+        EXPECT_FALSE(log.Has(kRefreshToken) || log.Has(kAccessToken)) << what;
+        log.Clear();
+    }
+}
+
+TEST_F(RefreshTest, SignOutDuringARefreshRevokesTheTokensThatItBrings) {
+    service.Answer("/oauth/token/revoke", {.body = ""});
+    service.Answer("/oauth/token/refresh",
+                   {.body = R"({"access_token": "access-new", "expires_in": 60, "refresh_token": "refresh-new"})",
+                    .delay = std::chrono::milliseconds(300)});
+    // With no access token left, the game refreshes as it starts.
+    TavrimoAuthManager& fresh = Relaunch("");
+    fresh.SignOut();
+    ASSERT_TRUE(RunInRealTimeUntil([&] { return !fresh.IsBusy(); }, 10));
+    std::vector<std::string> revoked;
+    for (const FaultyService::Call& call : service.Calls())
+        if (call.target.starts_with("/oauth/token/revoke")) revoked.push_back(call.body.substr(0, call.body.find('&')));
+    EXPECT_THAT(revoked, testing::ElementsAre("token=refresh-new", "token=access-new"));
 }
 
 TEST_F(RefreshTest, AProfileThatCannotBeReadLeavesTheUserAsTheyWere) {
