@@ -18,7 +18,7 @@ constexpr float kFlatHeight = 0.12f;
 constexpr float kPuffGone = 1.3f, kPuffWhole = 3.2f;
 constexpr float kFaintestPuff = 0.015f;
 /// The most opacity that the puffs between the eye and its subject may add up to along the line to its centre.
-constexpr float kSubjectVeil = 0.5f;
+constexpr float kSubjectVeil = 0.65f;
 
 bool IsFlat(const Bounds& bounds) {
     return bounds.Size().y < kFlatHeight;
