@@ -51,13 +51,14 @@ float HeardLevel(const Samples& stereo) {
         for (size_t i = 0; i < count; ++i) {
             double value = input(i);
             for (Stage& stage : stages) value = run(stage, value);
-            if (i >= count / 4) power += value * value;
+            if (i >= count / 4) power += value * value;  // once the filter has settled
         }
         return power / (count - count / 4);
     };
     const double tone = filtered([&](size_t i) { return std::sin(2 * kPi * 1000 * i / kRate); }, 44100);
     const double power =
         filtered([&](size_t i) { return 0.5 * (stereo[2 * i] + stereo[2 * i + 1]); }, stereo.size() / 2);
+    // A full-scale tone reads -3 dB, as on a meter.
     return 10 * std::log10(power / tone * 0.5);
 }
 

@@ -103,7 +103,7 @@ void DrawList::Finish() {
 void DrawList::ClearSightOfSubject() {
     if (!view.subject) return;
     const Subject& subject = *view.subject;
-    const Vec3 toSubject = subject.center - view.eye;
+    const Vec3 toSubject = subject.centre - view.eye;
     const float reach = Length(toSubject);
     if (!(reach > subject.radius)) return;
     const Vec3 axis = toSubject / reach;

@@ -36,7 +36,7 @@ class DrawList {
 public:
     /// A ball that the eye must always see into.
     struct Subject {
-        Vec3 center{0};
+        Vec3 centre{0};
         float radius = 0;  ///< m
     };
 
