@@ -14,9 +14,10 @@
 namespace gravlin {
 namespace {
 
-/// Music, crowd and two engines at full cry add up to just under full scale.
-constexpr float kMusicVolume = 0.4f;
-constexpr float kEngineVolume = 0.5f;
+/// Music, crowd and two engines at full cry add up to just under full scale. The music sits under the player's
+/// engine, so that the car is heard to answer the throttle; the low voices of the diesels set how far under.
+constexpr float kMusicVolume = 0.12f;
+constexpr float kEngineVolume = 0.7f;
 
 constexpr const char* kEngineFamilies[] = {"small_four", "sport_four",   "straight_six", "v8",
                                            "diesel",     "heavy_diesel", "gusheshe"};
@@ -32,7 +33,7 @@ std::shared_ptr<VehicleAudioProfile> EngineSound(const std::string& family) {
         .stopClip = Sound(family + "_settle"),
         .spatialBlend = 0.85f,
         .masterVolume = kEngineVolume,
-        .idleVolume = 0.55f,
+        .idleVolume = 1,
         .drivingMinPitch = 0.7f,
         .drivingMaxPitch = 1.6f,
         .highRevMinPitch = 0.3f,

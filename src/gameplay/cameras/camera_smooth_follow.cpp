@@ -4,6 +4,7 @@
 #include "platform/core/random.h"
 #include "platform/core/text.h"
 #include "platform/input/input.h"
+#include "platform/render/camera.h"
 #include "platform/scene/time.h"
 #include "platform/storage/preferences.h"
 #include "vehicles/driving/near_miss.h"
@@ -43,6 +44,8 @@ void CameraSmoothFollow::BindToVehicle() {
 void CameraSmoothFollow::HandleVehicleSpawned(VehicleController* vehicle) {
     playerVehicle = vehicle;
     target = vehicle ? &vehicle->Object() : nullptr;
+    // The driver never loses the car in its own smoke.
+    if (Camera* camera = Object().Get<Camera>()) camera->keepInSight = target;
 }
 
 void CameraSmoothFollow::SnapBehindTarget() {

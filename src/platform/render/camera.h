@@ -33,6 +33,8 @@ public:
     LayerMask cullingMask = kAllLayers;
     std::optional<Color> background;        ///< in place of the sky
     std::shared_ptr<RenderTexture> target;  ///< in place of the screen
+    /// Smoke thins where it stands between the camera and this object's meshes, so that they are never lost in it.
+    Ref<SceneObject> keepInSight;
 
     /// The first enabled camera tagged kMainTag, or null.
     static Camera* Main();

@@ -17,6 +17,8 @@ constexpr float kFlatHeight = 0.12f;
 /// a whole screen of blending.
 constexpr float kPuffGone = 1.3f, kPuffWhole = 3.2f;
 constexpr float kFaintestPuff = 0.015f;
+/// The most opacity that the puffs between the eye and its subject may add up to along the line to its centre.
+constexpr float kSubjectVeil = 0.65f;
 
 bool IsFlat(const Bounds& bounds) {
     return bounds.Size().y < kFlatHeight;
@@ -92,7 +94,33 @@ void DrawList::Finish() {
     });
     for (Pass* pass : {&casters, &solid, &blended}) pass->GroupNeighbours();
     std::ranges::sort(solid.batches, {}, SolidOrder);
+    ClearSightOfSubject();
     std::ranges::sort(puffs, {}, [&](const Puff& puff) { return -Distance(puff.position, view.eye); });
+}
+
+// Only the puffs that cover the subject give way, each as far as it covers it, so that smoke round the subject and
+// beyond it stays as thick as a bystander sees it.
+void DrawList::ClearSightOfSubject() {
+    if (!view.subject) return;
+    const Subject& subject = *view.subject;
+    const Vec3 toSubject = subject.centre - view.eye;
+    const float reach = Length(toSubject);
+    if (!(reach > subject.radius)) return;
+    const Vec3 axis = toSubject / reach;
+
+    std::vector<float> cover(puffs.size());
+    float veil = 0;
+    for (size_t i = 0; i < puffs.size(); ++i) {
+        const Vec3 offset = puffs[i].position - view.eye;
+        const float depth = Dot(offset, axis);
+        const float silhouette = subject.radius * depth / reach;  // its half width, seen at this depth
+        const float apart = Length(offset - axis * depth);
+        cover[i] = (1 - glm::smoothstep(silhouette, silhouette + puffs[i].radius, apart)) *
+                   (1 - glm::smoothstep(reach - subject.radius, reach + subject.radius, depth));
+        veil += cover[i] * std::min(puffs[i].color.a, 1.f);
+    }
+    if (veil <= kSubjectVeil) return;
+    for (size_t i = 0; i < puffs.size(); ++i) puffs[i].color.a *= Lerp(1, kSubjectVeil / veil, cover[i]);
 }
 
 }  // namespace gravlin

@@ -34,12 +34,19 @@ struct Puff {
 /// What one view has to draw: culled, then grouped by mesh and material and put in drawing order.
 class DrawList {
 public:
+    /// A ball that the eye must always see into.
+    struct Subject {
+        Vec3 centre{0};
+        float radius = 0;  ///< m
+    };
+
     struct View {
         Vec3 eye{0};
         Frustum frustum{};
         std::optional<Frustum> shadowFrustum{};
-        float smallestSize = 0;    ///< a thing whose size over its distance is less than this is not drawn
-        float detailDistance = 1;  ///< scales every renderer's maxDistance and farDistance
+        float smallestSize = 0;            ///< a thing whose size over its distance is less than this is not drawn
+        float detailDistance = 1;          ///< scales every renderer's maxDistance and farDistance
+        std::optional<Subject> subject{};  ///< smoke that stands in front of it thins out
     };
 
     struct Sight {
@@ -71,7 +78,7 @@ public:
     Sight Look(const Bounds& bounds, bool castsShadow, bool receivesShadow) const;
     void Add(const Item& item);
     void Add(const Puff& puff);
-    /// Builds the batches and sorts the puffs from far to near.
+    /// Builds the batches, thins the smoke in front of the subject and sorts the puffs from far to near.
     void Finish();
 
     const std::vector<Batch>& Casters() const { return casters.batches; }
@@ -88,6 +95,8 @@ private:
 
         void GroupNeighbours();
     };
+
+    void ClearSightOfSubject();
 
     View view;
     std::vector<Item> items;

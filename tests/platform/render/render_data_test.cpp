@@ -148,6 +148,44 @@ TEST_F(RenderDataTest, AShadowStandInCastsTheShadowWhileTheMeshIsSeen) {
     EXPECT_TRUE(look(behind)->Casters().empty());
 }
 
+TEST_F(RenderDataTest, SmokeThinsWhereItHidesTheSubjectAndNowhereElse) {
+    const DrawList::Subject car{{0, 0.5f, 10}, 2};
+    const Frustum ahead = Scene::CreateWith<Camera>("Camera").ViewFrustum();
+    const auto look = [&](std::optional<DrawList::Subject> subject, float wallOpacity) {
+        DrawList list;
+        list.Begin({.frustum = ahead, .subject = subject});
+        // A wall of smoke between the eye and the car, a cloud beside the car, and one beyond it.
+        for (int puff = 0; puff < 8; ++puff)
+            list.Add(Puff{.position = {0.3f * (puff % 3 - 1), 0.5f, 4 + 0.5f * puff}, .color = {1, 1, 1, wallOpacity}});
+        list.Add(Puff{.position = {6, 0.5f, 9}});
+        list.Add(Puff{.position = {0, 0.5f, 16}});
+        list.Finish();
+        std::vector<float> opacities;
+        for (const Puff& puff : list.Puffs()) opacities.push_back(puff.color.a);
+        return opacities;  // far to near: beyond, beside, then the wall
+    };
+    const auto seeThrough = [](std::span<const float> wall) {
+        float light = 1;
+        for (const float opacity : wall) light *= 1 - opacity;
+        return light;
+    };
+
+    const std::vector<float> bystander = look(std::nullopt, 1);
+    ASSERT_EQ(bystander.size(), 10u);
+    EXPECT_TRUE(std::ranges::all_of(bystander, [](float opacity) { return opacity == 1; }));
+
+    const std::vector<float> driver = look(car, 1);
+    ASSERT_EQ(driver.size(), 10u);
+    EXPECT_EQ(driver[0], 1);
+    EXPECT_EQ(driver[1], 1);
+    EXPECT_GT(seeThrough(std::span(driver).subspan(2)), 0.4f);
+    EXPECT_TRUE(std::ranges::all_of(std::span(driver).subspan(2), [](float opacity) { return opacity > 0; }));
+
+    // A veil that the car shows through already is left as it is.
+    const std::vector<float> veil = look(car, 0.05f);
+    EXPECT_EQ(veil, look(std::nullopt, 0.05f));
+}
+
 TEST_F(RenderDataTest, TheNearestLampsShineAndTheLastFadesAsTheNextGainsOnIt) {
     std::vector<const Light*> lights;
     for (const float z : {40.1f, 5.f, -30.f, 40.f}) lights.push_back(&Scene::Create("Lamp", {0, 0, z}).Add<Light>());

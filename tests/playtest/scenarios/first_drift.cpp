@@ -3,9 +3,14 @@
 #include "content/kit/kit.h"
 #include "content/scenes/player_cameras.h"
 #include "content/screens/touch_controls.h"
+#include "game_state/settings/graphics_settings_manager.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigid_body.h"
+#include "platform/render/camera.h"
+#include "platform/render/graphics.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/render/particle_system.h"
+#include "platform/render/quality.h"
 #include "platform/render/trail_renderer.h"
 #include "platform/scene/scenes.h"
 #include "playtest/harness/playtest.h"
@@ -88,6 +93,41 @@ void DriftByKeyboard(Playtest& game) {
     Restart(game);
 }
 
+int Difference(Color32 one, Color32 other) {
+    return std::abs(one.r - other.r) + std::abs(one.g - other.g) + std::abs(one.b - other.b);
+}
+
+/// The share of the car's pixels in the present frame that look more like the car than like the smoke.
+float CarShowing(Playtest& game) {
+    const std::vector<MeshRenderer*> body = Car().Object().GetAllBelow<MeshRenderer>();
+    const auto picture = [&](bool withCar, bool withSmoke) {
+        for (MeshRenderer* part : body) part->SetEnabled(withCar);
+        for (ParticleSystem* smoke : Car().tireSmokeEffects) smoke->SetEnabled(withSmoke);
+        game.Draw();
+        return Graphics::Current()->ReadFrame();
+    };
+    const Image both = picture(true, true), smoke = picture(false, true), car = picture(true, false),
+                ground = picture(false, false);
+    picture(true, true);
+    int carPixels = 0, seen = 0;
+    for (size_t i = 0; i < both.pixels.size(); ++i) {
+        if (Difference(car.pixels[i], ground.pixels[i]) < 30) continue;
+        ++carPixels;
+        seen += Difference(both.pixels[i], car.pixels[i]) < Difference(both.pixels[i], smoke.pixels[i]);
+    }
+    return carPixels > 0 ? float(seen) / carPixels : 0;
+}
+
+/// A camera by the tarmac, as the crowd would see the car.
+void ShootFromTheSide(Playtest& game, const std::string& name) {
+    SceneObject& bystander = Scene::Create("Bystander", Car().Object().Position() + Vec3{9, 2, 3});
+    bystander.LookAt(Car().Object().Position() + kUp);
+    bystander.Add<Camera>().depth = 10;
+    game.Shot(name);
+    bystander.Destroy();
+    game.RunFrames();
+}
+
 void BurnOut(Playtest& game) {
     const Vec3 start = Car().Object().Position();
     game.hands.Hold(Key::Space);
@@ -96,6 +136,18 @@ void BurnOut(Playtest& game) {
     Expect(Car().isBurningOut && Smoking(Car()), "W with Space to burn out in smoke");
     Expect(Distance(start, Car().Object().Position()) < 0.5f, "a burnout to stay put");
     game.Shot("burnout");
+    // The fullest smoke, and the car behind it still in the driver's sight.
+    const int level = Quality::Level();
+    for (const auto& [thicker, name] : {std::pair(2, "high"), std::pair(3, "ultra")}) {
+        GraphicsSettingsManager::Instance()->SetQualityLevel(thicker);
+        game.RunFor(2);
+        const float showing = CarShowing(game);
+        fmt::print("the car shows {:.2f} through its smoke at {}\n", showing, name);
+        game.Shot(fmt::format("burnout-{}", name));
+        Expect(showing > 0.5f, fmt::format("the car to show through its smoke at {}, not {:.2f} of it", name, showing));
+        ShootFromTheSide(game, fmt::format("burnout-{}-bystander", name));
+    }
+    GraphicsSettingsManager::Instance()->SetQualityLevel(level);
     game.hands.Hold(Key::Space, false);
     game.hands.Hold(Key::W, false);
     game.RunFor(2);

@@ -3,6 +3,7 @@
 #include "platform/render/atmosphere.h"
 #include "platform/render/camera.h"
 #include "platform/render/light.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/render/quality.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/scene.h"
@@ -25,6 +26,16 @@ std::vector<const Light*> LiveLights(LayerMask layers) {
             lights.push_back(light);
     }
     return lights;
+}
+
+/// The ball round the meshes of what the camera keeps in sight.
+std::optional<DrawList::Subject> SubjectOf(const Camera& camera) {
+    if (!camera.keepInSight) return std::nullopt;
+    Bounds bounds;
+    for (const MeshRenderer* part : camera.keepInSight->GetAllBelow<MeshRenderer>())
+        if (part->IsLive()) bounds.Include(part->WorldBounds());
+    if (bounds.IsEmpty()) return std::nullopt;
+    return DrawList::Subject{bounds.Centre(), Length(bounds.Size()) / 2};
 }
 
 AtmosphereSettings SceneAtmosphere() {
@@ -112,7 +123,8 @@ void ViewRenderer::Draw(const Camera& camera, const FrameBuffer& target, Graphic
                      .frustum = view.frustum,
                      .shadowFrustum = shadowed ? std::optional(Frustum::Of(shadowProjection)) : std::nullopt,
                      .smallestSize = kSmallestPixels / pixelsPerUnit,
-                     .detailDistance = quality.detailDistance * std::max(kPlainFieldOfView / camera.fieldOfView, 1.f)});
+                     .detailDistance = quality.detailDistance * std::max(kPlainFieldOfView / camera.fieldOfView, 1.f),
+                     .subject = SubjectOf(camera)});
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);

@@ -1,0 +1,188 @@
+#include <set>
+
+#include "content/cars/car_record.h"
+#include "content/cars/cars.h"
+#include "content/content.h"
+#include "content/sounds/sounds.h"
+#include "game_state/music/global_soundtrack_manager.h"
+#include "gameplay/crowd/crowd_atmosphere_audio.h"
+#include "platform/audio/audio.h"
+#include "platform/audio/audio_listener.h"
+#include "platform/physics/rigid_body.h"
+#include "support/engine_test.h"
+#include "vehicles/audio/vehicle_audio_profile.h"
+#include "vehicles/driving/vehicle_controller.h"
+#include "vehicles/profiles/vehicle_config_profile.h"
+
+namespace gravlin {
+namespace {
+
+using Samples = std::vector<float>;
+
+/// Where the chase camera rests behind a car at the origin, and so where the player's ears are.
+constexpr Vec3 kChaseEars{0, 3, -7};
+/// How far the idle may sit under the music and still be heard clearly, dB.
+constexpr float kIdleHeadroom = 6;
+
+/// Loudness as the ear weighs it (the A curve), dB of full scale. Left and right come interleaved.
+float HeardLevel(const Samples& stereo) {
+    constexpr double kRate = AudioDevice::kLoopbackRate;
+    const auto warped = [&](double hz) { return 2 * kRate * std::tan(kPi * hz / kRate); };
+    // Four first-order high passes and two low passes, through the bilinear transform.
+    struct Stage {
+        double corner;
+        bool highPass;
+        double lastIn = 0, lastOut = 0;
+    };
+    std::vector<Stage> stages{{warped(20.6), true},  {warped(20.6), true},   {warped(107.7), true},
+                              {warped(737.9), true}, {warped(12194), false}, {warped(12194), false}};
+    const auto run = [&](Stage& stage, double in) {
+        const double k = 2 * kRate, norm = k + stage.corner;
+        const double b0 = stage.highPass ? k / norm : 1 / norm, b1 = stage.highPass ? -b0 : b0;
+        const double out = b0 * in + b1 * stage.lastIn - (stage.corner - k) / norm * stage.lastOut;
+        stage.lastIn = in;
+        stage.lastOut = out;
+        return out;
+    };
+    // The curve is 0 dB at 1 kHz by definition: find its gain there from a tone.
+    const auto filtered = [&](const auto& input, size_t count) {
+        for (Stage& stage : stages) stage.lastIn = stage.lastOut = 0;
+        double power = 0;
+        for (size_t i = 0; i < count; ++i) {
+            double value = input(i);
+            for (Stage& stage : stages) value = run(stage, value);
+            if (i >= count / 4) power += value * value;  // once the filter has settled
+        }
+        return power / (count - count / 4);
+    };
+    const double tone = filtered([&](size_t i) { return std::sin(2 * kPi * 1000 * i / kRate); }, 44100);
+    const double power =
+        filtered([&](size_t i) { return 0.5 * (stereo[2 * i] + stereo[2 * i + 1]); }, stereo.size() / 2);
+    // A full-scale tone reads -3 dB, as on a meter.
+    return 10 * std::log10(power / tone * 0.5);
+}
+
+float Peak(const Samples& samples) {
+    const auto [low, high] = std::ranges::minmax(samples);
+    return std::max(-low, high);
+}
+
+class SoundMixTest : public EngineTest {
+protected:
+    void SetUp() override {
+        RegisterContent();
+        Audio::Current().SetOutput(AudioOutput::Loopback);
+        SceneObject& ears = Scene::Create("Ears", kChaseEars);
+        ears.Add<AudioListener>();
+        ears.LookAt({0, 0, 0});
+        AddSoundtrack();
+        soundtrack = Scene::Find<GlobalSoundtrackManager>();
+        // Offline, as a new player first hears it.
+        soundtrack->enableTavrimoSounds = false;
+    }
+
+    void PlayMusic() { soundtrack->PlayGameplayMusic(""); }
+
+    Samples Listen(double seconds) {
+        Samples heard;
+        for (double time = 0; time < seconds; time += frameSeconds) {
+            RunFrames();
+            const Samples stretch = Audio::Current().Record(frameSeconds);
+            heard.insert(heard.end(), stretch.begin(), stretch.end());
+        }
+        return heard;
+    }
+
+    /// A car on the bench: the test sets its speed and throttle, not its wheels.
+    VehicleController& BenchCar(const VehicleConfigProfileSO& profile, Vec3 place = {}) {
+        SceneObject& object = Scene::Instantiate(profile.gameplayPrefab);
+        object.SetPosition(place);
+        VehicleController& car = *object.Get<VehicleController>();
+        car.SetEnabled(false);
+        object.Get<RigidBody>()->isKinematic = true;
+        object.SetActive(true);
+        return car;
+    }
+
+    /// Every voice of engine once: each family, and the plain engine apart.
+    VehicleProfileList OneCarPerEngine() const {
+        std::set<std::pair<const VehicleAudioProfile*, bool>> heard;
+        VehicleProfileList cars;
+        for (int index = 0; const auto& profile : AllCarProfiles()) {
+            if (heard.emplace(profile->audioProfile.get(), CarRecordAt(index++)->plainEngine).second)
+                cars.push_back(profile);
+        }
+        return cars;
+    }
+
+    Ref<GlobalSoundtrackManager> soundtrack;
+};
+
+struct Moment {
+    const char* name;
+    float kph;
+    float throttle;  ///< share of the car's full drive command
+    float burnout;
+    float headroom;  ///< dB that the engine may sit under the music
+};
+
+TEST_F(SoundMixTest, ThePlayersEngineIsHeardOverTheMusic) {
+    PlayMusic();
+    const float musicLevel = HeardLevel(Listen(30));
+    soundtrack->musicSource->Stop();
+
+    const Moment moments[] = {
+        {"idling", 0, 0, 0, kIdleHeadroom}, {"pulling away", 25, 1, 0, kIdleHeadroom},
+        {"drifting", 60, 1, 0, 0},          {"accelerating", 100, 1, 0, 0},
+        {"burning out", 3, 1, 1, 0},
+    };
+    for (const auto& profile : OneCarPerEngine()) {
+        SCOPED_TRACE(profile->displayName);
+        VehicleController& car = BenchCar(*profile);
+        for (const Moment& moment : moments) {
+            car.currentSpeed = moment.kph;
+            car.currentAcceleration = moment.throttle * car.maxAcceleration;
+            car.burnoutIntensity = moment.burnout;
+            Listen(1);
+            const float level = HeardLevel(Listen(2));
+            EXPECT_GE(level, musicLevel - moment.headroom)
+                << moment.name << ": the engine at " << level << " dB against the music's " << musicLevel;
+        }
+        car.Object().Destroy();
+    }
+}
+
+TEST_F(SoundMixTest, TwoEnginesTheCrowdAndTheMusicStayUnderFullScale) {
+    SceneObject& crowd = Scene::Create("Crowd");
+    crowd.Add<CrowdAtmosphereAudio>([&](CrowdAtmosphereAudio& audio) {
+        const auto bed = [&](const char* name) {
+            AudioSource& source = crowd.AddChild(name).Add<AudioSource>();
+            source.clip = Sound(name);
+            return &source;
+        };
+        audio.calmCrowdSource = bed("crowd_calm");
+        audio.hypeCrowdSource = bed("crowd_hype");
+        audio.cheerBurstSource = bed("crowd_cheer");
+    });
+    PlayMusic();
+    for (const auto& profile : OneCarPerEngine()) {
+        SCOPED_TRACE(profile->displayName);
+        // The player in a drift at full cry, a rival beside it.
+        VehicleController& player = BenchCar(*profile);
+        VehicleController& rival = BenchCar(*profile, {3, 0, 2});
+        crowd.Get<CrowdAtmosphereAudio>()->HandleVehicleSpawned(&player);
+        for (VehicleController* car : {&player, &rival}) {
+            car->currentSpeed = car->topSpeed;
+            car->currentAcceleration = car->maxAcceleration;
+            car->currentDriftAmount = 1;
+        }
+        RunFrames();
+        player.isDrifting = true;
+        Listen(1.5);
+        EXPECT_LT(Peak(Listen(3)), 1);
+        for (VehicleController* car : {&player, &rival}) car->Object().Destroy();
+    }
+}
+
+}  // namespace
+}  // namespace gravlin
