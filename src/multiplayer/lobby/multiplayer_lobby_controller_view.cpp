@@ -47,6 +47,19 @@ void MultiplayerLobbyController::LeaveClosedRoom() {
     SetStatus("The host closed the room. Create a new one or enter a join code.");
 }
 
+// When the services that held the room have gone and come back, or have ended it, every call about it fails in the
+// same way: the member is let out with the reason, instead of being left in a room view whose buttons all fail.
+bool MultiplayerLobbyController::LeaveIfGone(const TavrimoRoomException& error) {
+    const bool gone = error.Code() == "ROOM_NOT_FOUND" || error.PlatformCode() == "ROOM_NOT_FOUND";
+    if (!gone || !IsInRoom()) return false;
+    StopPolling();
+    SharedRoomClient()->ForgetRoom();
+    ShowRoomView(false);
+    RefreshHostControls();
+    SetStatus(fmt::format("The party room is gone ({}). Create a new one or enter a join code.", error.what()));
+    return true;
+}
+
 bool MultiplayerLobbyController::IsMatchLive(const TavrimoRaceRoomSnapshot& room) const {
     if (_isLaunchingMatch) return true;
     if (!room.matchInfo || room.matchInfo->matchId.empty()) return false;
