@@ -64,8 +64,10 @@ void Serve(const Options& options) {
     const std::filesystem::path folder = Paths::Data().parent_path() / "tavrimo-local";
     Accounts accounts(folder / "accounts.json");
     SignInService signIn(server, accounts, settings.clientId);
-    MatchService matches(server, folder, url,
-                         Process::Environment("RACE_RESULT_HMAC_SECRET").value_or(settings.resultSigningKey));
+    // A player host signs with the key that every game is given, from the settings unless the environment names one.
+    // A dedicated server is given its key by these services, so it needs none that the world knows.
+    const std::optional<std::string> givenKey = Process::Environment("RACE_RESULT_HMAC_SECRET");
+    MatchService matches(server, folder, url, givenKey.value_or(settings.resultSigningKey), givenKey.value_or(""));
     RoomService rooms(server, accounts, matches);
     AddEsportsService(server, accounts);
     AddMediaService(server, folder / "media");
