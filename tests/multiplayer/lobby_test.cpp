@@ -248,8 +248,7 @@ TEST_F(LobbyTest, AMemberWhoseRoomTheHostClosesIsLetOut) {
 
 TEST_F(LobbyTest, ARoomThatIsGoneIsShownAsGoneWhetherPolledOrComeBackTo) {
     const std::string gone =
-        "The party room is gone ([ROOM_NOT_FOUND] There is no such room. (GET /rooms/r1)). Create a new one or enter a "
-        "join code.";
+        "The party room is gone: the services no longer have it. Create a new one or enter a join code.";
     for (const bool afterRace : {false, true}) {
         SCOPED_TRACE(afterRace ? "back from a race" : "waiting in the room");
         Restart();
@@ -260,6 +259,7 @@ TEST_F(LobbyTest, ARoomThatIsGoneIsShownAsGoneWhetherPolledOrComeBackTo) {
         afterRace ? Open() : RunFor(1.6);
         EXPECT_FALSE(Lobby().IsInRoom());
         EXPECT_EQ(Status(), gone);
+        EXPECT_TRUE(log.Has("The room is gone: [ROOM_NOT_FOUND] There is no such room."));
         EXPECT_TRUE(Hands::Sees("Button_Create Room"));
         EXPECT_FALSE(Hands::Sees("Code: ABC123"));
         RunFor(1.6);

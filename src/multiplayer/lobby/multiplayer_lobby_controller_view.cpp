@@ -7,6 +7,7 @@
 #include "multiplayer/lobby/multiplayer_lobby_controller.h"
 #include "multiplayer/session/host_election_manager.h"
 #include "multiplayer/session/party.h"
+#include "platform/core/log.h"
 #include "platform/storage/preferences.h"
 #include "platform/ui/widgets/button.h"
 #include "platform/ui/widgets/dropdown.h"
@@ -56,7 +57,8 @@ bool MultiplayerLobbyController::LeaveIfGone(const TavrimoRoomException& error) 
     SharedRoomClient()->ForgetRoom();
     ShowRoomView(false);
     RefreshHostControls();
-    SetStatus(fmt::format("The party room is gone ({}). Create a new one or enter a join code.", error.what()));
+    Log::Warning("[MultiplayerLobbyController] The room is gone: {}", error.what());
+    SetStatus("The party room is gone: the services no longer have it. Create a new one or enter a join code.");
     return true;
 }
 
