@@ -62,7 +62,8 @@ bool NamesThisService(const DeploymentSettings& settings, int port) {
 }
 
 /// Hands the terminal back to whoever started this, with the services already listening, and ends them when process
-/// `game` does. The process that goes on is nobody's child, so none has to wait for it to end.
+/// `game` does. The one that started them has ended by then, so the process that goes on is not the game's child, and
+/// the game has nothing to wait for.
 void LeaveForegroundUntilEnd(pid_t game) {
     const int watched = static_cast<int>(syscall(SYS_pidfd_open, game, 0));
     if (watched < 0) std::_Exit(0);  // it has ended already
