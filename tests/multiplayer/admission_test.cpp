@@ -1,5 +1,6 @@
 #include "match_test.h"
 #include "multiplayer/cars/authoritative_network_vehicle.h"
+#include "multiplayer/discovery/host_address_discovery.h"
 #include "multiplayer/discovery/host_endpoints.h"
 #include "multiplayer/referee/race_messages.h"
 #include "multiplayer/session/endpoint.h"
@@ -79,6 +80,15 @@ TEST_F(AdmissionTest, AnElectedHostTriesTwoMorePortsAndAnnouncesOnlyOnceItHasOne
     EXPECT_FALSE(session.IsListening());
     EXPECT_TRUE(log.Has("StartHost() failed on all attempted ports!"));
     EXPECT_EQ(log.Count("Announcing host endpoint"), 1);
+}
+
+TEST_F(AdmissionTest, AHostThatCannotBroadcastSaysSoOnce) {
+    // No datagram may go to port 0, on a local network or without one.
+    HostAddressDiscovery& discovery = HostAddressDiscovery::Instance();
+    discovery.udpBroadcastPort = 0;
+    discovery.AnnounceHost({.matchId = "m1"}, "token", 7777);
+    RunFor(5);
+    EXPECT_EQ(log.Count("[HostDiscovery] UDP broadcast error: "), 1);
 }
 
 TEST(Endpoint, FallsBackToTheUsualPort) {

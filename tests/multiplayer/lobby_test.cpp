@@ -26,8 +26,14 @@ using Network::MatchLauncherBridge;
 struct FakeRooms : ITavrimoRaceRoomTransport {
     TavrimoRaceRoomSnapshot room{.roomId = "r1", .joinCode = "ABC123", .ownerPlayerId = "p1", .eventId = "e1"};
     std::vector<std::string> calls;
+    bool gone = false;  ///< the platform has lost the room, as services that restart do
 
-    SharedRoomSnapshot Answer() { return std::make_shared<TavrimoRaceRoomSnapshot>(room); }
+    SharedRoomSnapshot Answer() {
+        if (gone)
+            throw TavrimoRoomException("HTTP_ERROR", "[ROOM_NOT_FOUND] There is no such room. (GET /rooms/r1)",
+                                       "ROOM_NOT_FOUND");
+        return std::make_shared<TavrimoRaceRoomSnapshot>(room);
+    }
     TavrimoRaceRoomMember* Member(Text playerId) {
         const auto member = std::ranges::find(room.members, playerId, &TavrimoRaceRoomMember::playerId);
         return member == room.members.end() ? nullptr : &*member;
@@ -238,6 +244,27 @@ TEST_F(LobbyTest, AMemberWhoseRoomTheHostClosesIsLetOut) {
     EXPECT_FALSE(Lobby().IsInRoom());
     EXPECT_TRUE(Hands::Sees("Button_Create Room"));
     EXPECT_EQ(Status(), "The host closed the room. Create a new one or enter a join code.");
+}
+
+TEST_F(LobbyTest, ARoomThatIsGoneIsShownAsGoneWhetherPolledOrComeBackTo) {
+    const std::string gone =
+        "The party room is gone: the services no longer have it. Create a new one or enter a join code.";
+    for (const bool afterRace : {false, true}) {
+        SCOPED_TRACE(afterRace ? "back from a race" : "waiting in the room");
+        Restart();
+        Launch();
+        Be("p2", "Rudo");
+        JoinWith("ABC123");
+        rooms->gone = true;
+        afterRace ? Open() : RunFor(1.6);
+        EXPECT_FALSE(Lobby().IsInRoom());
+        EXPECT_EQ(Status(), gone);
+        EXPECT_TRUE(log.Has("The room is gone: [ROOM_NOT_FOUND] There is no such room."));
+        EXPECT_TRUE(Hands::Sees("Button_Create Room"));
+        EXPECT_FALSE(Hands::Sees("Code: ABC123"));
+        RunFor(1.6);
+        EXPECT_EQ(log.Count("Poll error"), 0);
+    }
 }
 
 TEST_F(LobbyTest, TheKeysAndTheGamepadReachEveryStepOfTheParty) {

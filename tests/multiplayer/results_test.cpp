@@ -5,9 +5,12 @@
 #include "platform/core/json.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/time.h"
+#include "platform/storage/files.h"
 #include "platform_client/deployment_settings.h"
+#include "platform_client/rooms/tavrimo_race_room_api_client.h"
 #include "support/engine_test.h"
 #include "support/hands.h"
+#include "support/local_services.h"
 
 namespace gravlin::TavrimoIntegration::Network {
 namespace {
@@ -51,11 +54,14 @@ TEST(MatchResultSigner, SignsTheCanonicalText) {
 using ResultsTest = EngineTest;
 
 TEST_F(ResultsTest, TheKeyComesFromTheEnvironmentTheSettingsOrTheDataFolder) {
+    // An installation whose settings hold no key, as one may write them over the built-in one.
     unsetenv("RACE_RESULT_HMAC_SECRET");
+    DeploymentSettings::Current().resultSigningKey.clear();
     const std::string own = ResultSigningKey();
     EXPECT_EQ(ResultSigningKey(), own);
     EXPECT_EQ(log.Count("No signing key is configured"), 1);
     Restart();
+    DeploymentSettings::Current().resultSigningKey.clear();
     EXPECT_EQ(ResultSigningKey(), own);
     EXPECT_FALSE(log.Has(own));
 
@@ -79,6 +85,42 @@ TEST_F(ResultsTest, ASubmissionThatKeepsFailingWaitsLongerEachTimeAndGivesUp) {
     EXPECT_EQ(log.Count("[MatchResultSubmitter] Attempt"), 3);
     EXPECT_GE(Time::Now(), 0.6);
     EXPECT_EQ(submitter.PendingSubmissions(), 0);
+}
+
+TEST_F(ResultsTest, AHostsResultIsKeptByTheLocalServicesOutOfTheBoxAndARefusalIsShownWithItsReason) {
+    unsetenv("RACE_RESULT_HMAC_SECRET");
+    LocalServices services;
+    // A room of one, launched for a player host, as its owner's lobby does it.
+    TavrimoRaceRoomApiClient platform("p1", services.AccessTokenFor("Tino"));
+    const SharedRoomSnapshot room =
+        platform.CreateRoom("p1", "Tino", {.eventId = "e1", .trackId = "t1", .rulesVersion = "v1", .maxPlayers = 2});
+    const TavrimoMatchInfo match = platform.LaunchRoom(room->roomId, "p1", room->revision, "p2p").match;
+
+    auto& screen = Scene::CreateWith<UI::MultiplayerResultsScreenUI>("Results");
+    auto& submitter = Scene::CreateWith<MatchResultSubmitter>("Submitter");
+    submitter.matchId = match.matchId;
+    submitter.serverToken = match.joinToken;
+    submitter.retryDelaySeconds = 0.1f;
+    RunFrames();
+    const auto submit = [&](const std::string& key) {
+        const std::string receipt = MatchResultSigner::ToJson(MatchResultSigner::Sign(kResult, key, "srv"));
+        screen.HandleSignedReceiptReceived(receipt);
+        submitter.SubmitSignedReceipt(receipt);
+        EXPECT_TRUE(RunInRealTimeUntil([&] { return submitter.PendingSubmissions() == 0; }, 20));
+        RunFrames();
+    };
+
+    const std::string refusal = "[BAD_SIGNATURE] The receipt is not signed with a key that the platform knows.";
+    submit("a key of this installation's own");
+    EXPECT_TRUE(submitter.HasFatalError());
+    EXPECT_EQ(log.Count("failed: " + refusal), 3);
+    EXPECT_TRUE(Hands::Sees("THE SERVICES DID NOT KEEP THIS RESULT: " + refusal));
+
+    submit(ResultSigningKey());
+    EXPECT_FALSE(submitter.HasFatalError());
+    EXPECT_FALSE(Hands::Sees("THE SERVICES DID NOT KEEP THIS RESULT"));
+    EXPECT_TRUE(
+        Files::Exists(LocalServices::Folder() / "receipts" / fmt::format("{}-{}.json", match.matchId, 1700000000)));
 }
 
 TEST_F(ResultsTest, TheScreenShowsTheReceiptWithNamesAsPlainText) {

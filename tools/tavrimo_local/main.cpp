@@ -1,7 +1,12 @@
 // A stand-in for the Tavrimo web services, so that everything online works on one machine or one local network.
 
+#include <poll.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
 #include <csignal>
 #include <cstdio>
+#include <thread>
 
 #include "platform/core/log.h"
 #include "platform/core/text.h"
@@ -18,12 +23,14 @@ namespace gravlin::TavrimoLocal {
 namespace {
 
 constexpr int kHighestPort = 65535;
-constexpr const char* kUsage = "usage: tavrimo-local [--port N] [--bind ADDRESS] [--if-configured]";
+constexpr const char* kUsage =
+    "usage: tavrimo-local [--port N] [--bind ADDRESS] [--if-configured] [--end-with PROCESS_ID]";
 
 struct Options {
     std::string address = "127.0.0.1";
     int port = 8470;                ///< 0: any free one
     bool onlyIfConfigured = false;  ///< leave quietly unless the game's settings name this service and it is not up
+    pid_t endWith = 0;              ///< once listening, go on in the background until this process ends; 0: never
 };
 
 Options ParseOptions(const std::vector<std::string>& arguments) {
@@ -36,6 +43,9 @@ Options ParseOptions(const std::vector<std::string>& arguments) {
             options.address = arguments[++i];
         } else if (arguments[i] == "--port" && hasValue) {
             options.port = ParseInt(arguments[++i]).value_or(-1);
+        } else if (arguments[i] == "--end-with" && hasValue) {
+            options.endWith = ParseInt(arguments[++i]).value_or(0);
+            if (options.endWith <= 0) throw std::runtime_error("--end-with takes the id of a running process");
         } else {
             throw std::runtime_error(kUsage);
         }
@@ -51,6 +61,23 @@ bool NamesThisService(const DeploymentSettings& settings, int port) {
     return false;
 }
 
+/// Hands the terminal back to whoever started this, with the services already listening, and ends them when process
+/// `game` does. The one that started them has ended by then, so the process that goes on is not the game's child, and
+/// the game has nothing to wait for.
+void LeaveForegroundUntilEnd(pid_t game) {
+    const int watched = static_cast<int>(syscall(SYS_pidfd_open, game, 0));
+    if (watched < 0) std::_Exit(0);  // it has ended already
+    const pid_t child = fork();
+    if (child < 0) throw std::system_error(errno, std::generic_category(), "cannot go on in the background");
+    if (child > 0) std::_Exit(0);
+    std::thread([watched] {
+        pollfd ended{.fd = watched, .events = POLLIN};
+        while (poll(&ended, 1, -1) < 0 && errno == EINTR) {
+        }
+        std::_Exit(0);
+    }).detach();
+}
+
 void Serve(const Options& options) {
     const DeploymentSettings& settings = DeploymentSettings::Current();
     if (options.onlyIfConfigured && !NamesThisService(settings, options.port)) return;
@@ -58,14 +85,17 @@ void Serve(const Options& options) {
     const Result<int> port = server.Bind(options.address, options.port);
     if (!port && options.onlyIfConfigured) return;
     if (!port) throw std::runtime_error(port.Error());
+    if (options.endWith != 0) LeaveForegroundUntilEnd(options.endWith);
     const std::string url =
         fmt::format("http://{}:{}", options.address == "0.0.0.0" ? "127.0.0.1" : options.address, *port);
 
     const std::filesystem::path folder = Paths::Data().parent_path() / "tavrimo-local";
     Accounts accounts(folder / "accounts.json");
     SignInService signIn(server, accounts, settings.clientId);
-    MatchService matches(server, folder, url,
-                         Process::Environment("RACE_RESULT_HMAC_SECRET").value_or(settings.resultSigningKey));
+    // A player host signs with the key that every game is given, from the settings unless the environment names one.
+    // A dedicated server is given its key by these services, so it needs none that the world knows.
+    const std::optional<std::string> givenKey = Process::Environment("RACE_RESULT_HMAC_SECRET");
+    MatchService matches(server, folder, url, givenKey.value_or(settings.resultSigningKey), givenKey.value_or(""));
     RoomService rooms(server, accounts, matches);
     AddEsportsService(server, accounts);
     AddMediaService(server, folder / "media");

@@ -21,8 +21,12 @@ constexpr std::chrono::hours kMatchLifetime(2);
 
 }  // namespace
 
-MatchService::MatchService(WebServer& server, std::filesystem::path folder, std::string ownUrl, std::string sharedKey)
-    : folder(std::move(folder)), ownUrl(std::move(ownUrl)), sharedKey(std::move(sharedKey)) {
+MatchService::MatchService(WebServer& server, std::filesystem::path folder, std::string ownUrl, std::string hostKey,
+                           std::string serverKey)
+    : folder(std::move(folder)),
+      ownUrl(std::move(ownUrl)),
+      hostKey(std::move(hostKey)),
+      serverKey(std::move(serverKey)) {
     const std::string match = "/api/v1/multiplayer/matches/([^/]+)";
     server.Post(match + "/host-announce", std::bind_front(&MatchService::AnnounceHost, this));
     server.Get(match + "/host-info", std::bind_front(&MatchService::DescribeHost, this));
@@ -39,7 +43,6 @@ std::shared_ptr<Match> MatchService::NewMatch(const ApiRoom& room) {
                    .snapshot_rate = kSnapshotRate,
                    .rules_version = room.rules_version,
                    .expires_at_utc = FormatUtc(UtcNow() + kMatchLifetime)};
-    match->signingKey = sharedKey;
     matches[match->info.match_id] = match;
     return match;
 }
@@ -48,6 +51,7 @@ std::shared_ptr<Match> MatchService::StartHosted(const ApiRoom& room) {
     const std::shared_ptr<Match> match = NewMatch(room);
     // The host's role can pass to any player, so they all hold the one token.
     match->hostJoinToken = match->serverToken = match->info.join_token;
+    match->signingKey = hostKey;
     match->host.host_player_id = match->info.host_player_id = room.owner_player_id;
     return match;
 }
@@ -56,7 +60,7 @@ std::shared_ptr<Match> MatchService::StartDedicated(const ApiRoom& room, const s
     const std::shared_ptr<Match> match = NewMatch(room);
     match->hostJoinToken = NewSecret();
     match->serverToken = NewSecret();
-    if (match->signingKey.empty()) match->signingKey = NewSecret();
+    match->signingKey = serverKey.empty() ? NewSecret() : serverKey;
     const std::string port = std::to_string(Sockets::FreePort(SOCK_DGRAM));
     match->info.server_endpoint = address + ":" + port;
 

@@ -21,8 +21,10 @@ struct Match {
 /// Starts matches, relays a player host's address, and checks and keeps signed results.
 class MatchService {
 public:
-    /// `sharedKey` is the signing key that player hosts are known to use, if any.
-    MatchService(WebServer& server, std::filesystem::path folder, std::string ownUrl, std::string sharedKey);
+    /// `hostKey` is the signing key that player hosts are known to use, if any. `serverKey` is the one that the
+    /// dedicated servers are given; when it is empty, each of them gets a new one of its own.
+    MatchService(WebServer& server, std::filesystem::path folder, std::string ownUrl, std::string hostKey,
+                 std::string serverKey);
 
     std::shared_ptr<Match> StartHosted(const TavrimoIntegration::ApiRoom& room);
     /// `address` is how the players reach this machine.
@@ -40,7 +42,8 @@ private:
 
     std::filesystem::path folder;
     std::string ownUrl;  ///< where the dedicated servers post their results
-    std::string sharedKey;
+    std::string hostKey;
+    std::string serverKey;
     std::map<std::string, std::weak_ptr<Match>> matches;
 };
 

@@ -58,13 +58,17 @@ void HostAddressDiscovery::AnnounceHost(const TavrimoMatchInfo& match, const std
 
 Routine HostAddressDiscovery::BroadcastLoop(std::string datagram) {
     std::optional<BroadcastSocket> socket;
+    // A machine with no local network refuses every datagram alike, so each error is told once until a send goes.
+    std::string lastError;
     const float duration = discoveryTimeoutSeconds + kExtraBroadcastSeconds;
     for (float elapsed = 0; elapsed < duration; elapsed += broadcastIntervalSeconds) {
         try {
             if (!socket) socket.emplace();
             socket->Send(datagram, broadcastAddress, udpBroadcastPort);
+            lastError.clear();
         } catch (const std::system_error& error) {
-            Log::Warning("[HostDiscovery] UDP broadcast error: {}", error.what());
+            if (error.what() != std::exchange(lastError, error.what()))
+                Log::Warning("[HostDiscovery] UDP broadcast error: {}", error.what());
         }
         co_await Seconds(broadcastIntervalSeconds);
     }

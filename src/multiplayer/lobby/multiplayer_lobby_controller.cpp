@@ -129,7 +129,7 @@ bool MultiplayerLobbyController::TryRun(const std::function<void()>& call) {
         call();
         return true;
     } catch (const TavrimoRoomException& error) {
-        SetStatus(fmt::format("[{}] {}", error.Code(), error.what()));
+        if (!LeaveIfGone(error)) SetStatus(fmt::format("[{}] {}", error.Code(), error.what()));
     } catch (const std::exception& error) {
         SetStatus(std::string("Error: ") + error.what());
     }
@@ -156,8 +156,10 @@ void MultiplayerLobbyController::OpenLobby() {
     // Back from a race: the finished match is forgotten and everybody readies up again for the next one.
     client->ClearMatchAndResetToLobby();
     TryRun([&] { client->SetReady(false, VehicleId()); });
+    if (!client->IsJoined()) return;
     ShowRoomView(true);
     TryRun([&] { client->RefreshSnapshot(); });
+    if (!client->IsJoined()) return;
     StartPolling();
     SetStatus("Connected to party room. Choose event or vehicle and ready up!");
     RefreshHostControls();
@@ -250,6 +252,9 @@ Routine MultiplayerLobbyController::PollRoutine() {
         if (!inRoom()) break;
         try {
             SharedRoomClient()->RefreshSnapshot();
+        } catch (const TavrimoRoomException& error) {
+            if (LeaveIfGone(error)) break;
+            Log::Warning("[MultiplayerLobbyController] Poll error: {}", error.what());
         } catch (const std::exception& error) {
             Log::Warning("[MultiplayerLobbyController] Poll error: {}", error.what());
         }

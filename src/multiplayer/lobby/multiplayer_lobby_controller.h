@@ -98,6 +98,8 @@ private:
 
     void HandleSnapshotChanged(const SharedRoomSnapshot& room);
     void LeaveClosedRoom();
+    /// True, once the lobby has let go, when the platform says that the room this player is in no longer exists.
+    bool LeaveIfGone(const TavrimoRoomException& error);
     void HandleEventReceived(const TavrimoRaceRoomEvent& entry);
     void HandleMatchLaunched(const TavrimoLaunchResult& launch);
     void SyncHostElection(const TavrimoRaceRoomSnapshot& room) const;

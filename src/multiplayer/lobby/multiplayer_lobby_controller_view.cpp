@@ -7,6 +7,7 @@
 #include "multiplayer/lobby/multiplayer_lobby_controller.h"
 #include "multiplayer/session/host_election_manager.h"
 #include "multiplayer/session/party.h"
+#include "platform/core/log.h"
 #include "platform/storage/preferences.h"
 #include "platform/ui/widgets/button.h"
 #include "platform/ui/widgets/dropdown.h"
@@ -45,6 +46,20 @@ void MultiplayerLobbyController::LeaveClosedRoom() {
     ShowRoomView(false);
     RefreshHostControls();
     SetStatus("The host closed the room. Create a new one or enter a join code.");
+}
+
+// When the services that held the room have gone and come back, or have ended it, every call about it fails in the
+// same way: the member is let out with the reason, instead of being left in a room view whose buttons all fail.
+bool MultiplayerLobbyController::LeaveIfGone(const TavrimoRoomException& error) {
+    const bool gone = error.Code() == "ROOM_NOT_FOUND" || error.PlatformCode() == "ROOM_NOT_FOUND";
+    if (!gone || !IsInRoom()) return false;
+    StopPolling();
+    SharedRoomClient()->ForgetRoom();
+    ShowRoomView(false);
+    RefreshHostControls();
+    Log::Warning("[MultiplayerLobbyController] The room is gone: {}", error.what());
+    SetStatus("The party room is gone: the services no longer have it. Create a new one or enter a join code.");
+    return true;
 }
 
 bool MultiplayerLobbyController::IsMatchLive(const TavrimoRaceRoomSnapshot& room) const {

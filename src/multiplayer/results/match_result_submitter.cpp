@@ -6,6 +6,7 @@
 #include "platform/core/text.h"
 #include "platform/net/url.h"
 #include "platform_client/deployment_settings.h"
+#include "platform_client/rooms/room_api_records.h"
 
 namespace gravlin::TavrimoIntegration::Network {
 
@@ -41,17 +42,18 @@ Routine MatchResultSubmitter::Submit(std::string signedReceipt) {
     }
     --pendingSubmissions;
     hasFatalError = !succeeded;
-    if (!succeeded) Log::Error("[MatchResultSubmitter] Failed after {} attempts.", maxRetries);
+    if (!succeeded) Log::Error("[MatchResultSubmitter] Failed after {} attempts. {}", maxRetries, lastFailure);
     OnSubmissionComplete.Raise(matchId, succeeded);
 }
 
 RoutineOf<bool> MatchResultSubmitter::Attempt(std::string signedReceipt, int attempt) {
     const HttpRequest request = RequestFor(std::move(signedReceipt)).WithTimeout(std::floor(requestTimeoutSeconds));
     const HttpResponse response = co_await Http::Send(request);
+    lastFailure = response.Succeeded() ? "" : FailureText(response);
     if (response.Succeeded()) {
         Log::Info("[MatchResultSubmitter] Result submitted successfully (attempt {}).", attempt);
     } else {
-        Log::Warning("[MatchResultSubmitter] Attempt {} failed: {}", attempt, response.error);
+        Log::Warning("[MatchResultSubmitter] Attempt {} failed: {}", attempt, lastFailure);
     }
     co_return response.Succeeded();
 }

@@ -38,6 +38,8 @@ public:
     int PendingSubmissions() const { return pendingSubmissions; }
     /// The last submission gave up.
     bool HasFatalError() const { return hasFatalError; }
+    /// Why the last attempt failed, in the platform's words where it gave any; empty after a success.
+    const std::string& LastFailure() const { return lastFailure; }
 
 private:
     Routine Submit(std::string signedReceipt);
@@ -45,6 +47,7 @@ private:
 
     int pendingSubmissions = 0;
     bool hasFatalError = false;
+    std::string lastFailure;
 };
 
 }  // namespace gravlin::TavrimoIntegration::Network

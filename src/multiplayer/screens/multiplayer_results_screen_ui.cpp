@@ -4,12 +4,14 @@
 #include "multiplayer/referee/network_race_director.h"
 #include "multiplayer/referee/race_messages.h"
 #include "multiplayer/results/match_result_signer.h"
+#include "multiplayer/results/match_result_submitter.h"
 #include "multiplayer/session/host_election_manager.h"
 #include "multiplayer/session/leave_match.h"
 #include "multiplayer/session/local_driver.h"
 #include "platform/core/json.h"
 #include "platform/core/log.h"
 #include "platform/net/replication/net_session.h"
+#include "platform/ui/label.h"
 
 namespace gravlin::TavrimoIntegration::UI {
 namespace {
@@ -48,6 +50,9 @@ void MultiplayerResultsScreenUI::OnCreate() {
 }
 
 void MultiplayerResultsScreenUI::OnStart() {
+    // Only the game that referees the race submits its result, so only there does this ever say anything.
+    if (auto* submitter = Scene::Find<MatchResultSubmitter>())
+        submitter->OnSubmissionComplete.Subscribe(this, &MultiplayerResultsScreenUI::HandleSubmissionComplete);
     NetworkRaceDirector* referee = NetworkRaceDirector::Instance();
     if (!referee) return;
     referee->OnPhaseChanged.Subscribe(this, &MultiplayerResultsScreenUI::HandlePhaseChanged);
@@ -60,6 +65,13 @@ void MultiplayerResultsScreenUI::HandlePhaseChanged(RacePhase phase) {
 
 void MultiplayerResultsScreenUI::HandleRaceFinished(const std::vector<PlayerRaceState>& ranking) {
     ShowResults(EntriesOf(ranking));
+}
+
+void MultiplayerResultsScreenUI::HandleSubmissionComplete(const std::string&, bool success) {
+    const auto* submitter = Scene::Find<MatchResultSubmitter>();
+    if (!submissionStatusText || !submitter) return;
+    submissionStatusText->text = "THE SERVICES DID NOT KEEP THIS RESULT: " + submitter->LastFailure();
+    submissionStatusText->Object().SetActive(!success);
 }
 
 void MultiplayerResultsScreenUI::HandleSignedReceiptReceived(const std::string& signedReceipt) {

@@ -39,6 +39,7 @@ private:
 
     void HandlePhaseChanged(Network::RacePhase phase);
     void HandleRaceFinished(const std::vector<Network::PlayerRaceState>& ranking);
+    void HandleSubmissionComplete(const std::string& matchId, bool success);
     void PopulateFallbackResults();
     void RequestReturnPartyToLobby();
     void ExecuteSoloReturnToMainMenu();
@@ -51,6 +52,7 @@ private:
     Ref<Label> winnerText;
     Ref<SceneObject> rowsContainer;
     Ref<Label> localPlayerSummaryText;
+    Ref<Label> submissionStatusText;  ///< shown when the platform did not keep this server's result
     Ref<Label> returnButtonText;
 };
 

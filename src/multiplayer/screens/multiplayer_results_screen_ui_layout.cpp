@@ -68,6 +68,7 @@ void MultiplayerResultsScreenUI::BuildUIHierarchy() {
         dialog.Text("🏆 WINNER: CALCULATING...", 32).Named("Winner").Rich().Bold().Ink(kScoreInk).Centered().OneLine();
     rowsContainer = dialog.Column("RowsContainer").Gap(8);
     localPlayerSummaryText = dialog.Text("").Named("LocalSummary").Rich().Centered();
+    submissionStatusText = dialog.Text("").Named("SubmissionStatus").Ink(theme::kBad).Centered().Hidden();
     const Node button = dialog.Button("RETURN TO MAIN MENU").Named("ReturnButton").Primary().FocusFirst();
     returnButtonText = button.OnClick(this, &MultiplayerResultsScreenUI::HandleReturnToMainMenu);
     resultsRoot = dialog.Parent().TakesFocus(kInputDelay).Hidden();

@@ -1,6 +1,9 @@
 #include "platform_client/rooms/room_api_records.h"
 
+#include <fmt/format.h>
+
 #include "platform/core/json.h"
+#include "platform/net/http.h"
 
 namespace gravlin::TavrimoIntegration {
 
@@ -104,6 +107,20 @@ void EventsResponseEnvelope::MapFields(JsonFields& json) {
 
 void ErrorResponseEnvelope::MapFields(JsonFields& json) {
     json("error", error);
+}
+
+std::optional<ApiError> PlatformErrorIn(const HttpResponse& response) {
+    if (response.body.empty()) return std::nullopt;
+    const Result<ErrorResponseEnvelope> envelope = FromJson<ErrorResponseEnvelope>(response.body);
+    if (!envelope || envelope->error.message.empty()) return std::nullopt;
+    return envelope->error;
+}
+
+std::string FailureText(const HttpResponse& response) {
+    if (response.body.empty()) return response.error;
+    if (const std::optional<ApiError> error = PlatformErrorIn(response))
+        return fmt::format("[{}] {}", error->code, error->message);
+    return fmt::format("{}: {}", response.error, response.body);
 }
 
 void HostAnnouncePayload::MapFields(JsonFields& json) {

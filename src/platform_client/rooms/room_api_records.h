@@ -8,7 +8,8 @@
 
 namespace gravlin {
 class JsonFields;
-}
+struct HttpResponse;
+}  // namespace gravlin
 
 namespace gravlin::TavrimoIntegration {
 
@@ -142,6 +143,11 @@ struct ErrorResponseEnvelope {
 
     void MapFields(JsonFields& json);
 };
+
+/// The platform's error in a failed answer, when the answer is its error envelope with a message.
+std::optional<ApiError> PlatformErrorIn(const HttpResponse& response);
+/// Why a request failed: the platform's code and message, else the request's error and the answer's text.
+std::string FailureText(const HttpResponse& response);
 
 /// A player host tells the platform where it can be reached.
 struct HostAnnouncePayload {

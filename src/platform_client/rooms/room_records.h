@@ -92,13 +92,16 @@ struct TavrimoLaunchResult {
 /// The failure of a room operation.
 class TavrimoRoomException : public std::runtime_error {
 public:
-    TavrimoRoomException(std::string code, const std::string& message)
-        : runtime_error(message), code(std::move(code)) {}
+    TavrimoRoomException(std::string code, const std::string& message, std::string platformCode = "")
+        : runtime_error(message), code(std::move(code)), platformCode(std::move(platformCode)) {}
 
     const std::string& Code() const { return code; }
+    /// The code in the platform's own error answer, such as "ROOM_NOT_FOUND"; empty when it sent none.
+    const std::string& PlatformCode() const { return platformCode; }
 
 private:
     std::string code;
+    std::string platformCode;
 };
 
 }  // namespace gravlin::TavrimoIntegration

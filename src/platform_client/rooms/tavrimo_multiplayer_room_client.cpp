@@ -87,6 +87,11 @@ void TavrimoMultiplayerRoomClient::RecoverEvents() {
     }
 }
 
+void TavrimoMultiplayerRoomClient::ForgetRoom() {
+    currentRoom = nullptr;
+    matchInfo.reset();
+}
+
 void TavrimoMultiplayerRoomClient::ClearMatchAndResetToLobby() {
     const auto retire = [this](std::optional<TavrimoMatchInfo>& match) {
         if (match && !match->matchId.empty()) lastCompletedMatchId = match->matchId;

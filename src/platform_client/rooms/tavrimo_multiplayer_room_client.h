@@ -42,6 +42,8 @@ public:
     /// This is how the other members learn that the owner has launched.
     void RefreshSnapshot();
     void RecoverEvents();
+    /// Lets go of a room that the platform no longer has, without asking it; raises nothing.
+    void ForgetRoom();
     /// Remembers the finished match, so that a room which still reports it does not start it again.
     void ClearMatchAndResetToLobby();
     void PublishSnapshot() const { SnapshotChanged.Raise(currentRoom); }

@@ -17,14 +17,6 @@ SharedRoomSnapshot RoomIn(const std::string& answer, const char* failureCode, co
     throw TavrimoRoomException(failureCode, fmt::format("Failed to {}: {}", attempt, answer));
 }
 
-std::string ErrorText(const HttpResponse& response) {
-    if (response.body.empty()) return response.error;
-    if (const auto envelope = FromJson<ErrorResponseEnvelope>(response.body);
-        envelope && !envelope->error.message.empty())
-        return fmt::format("[{}] {}", envelope->error.code, envelope->error.message);
-    return fmt::format("{}: {}", response.error, response.body);
-}
-
 }  // namespace
 
 TavrimoRaceRoomApiClient::TavrimoRaceRoomApiClient(std::string playerId, std::string accessToken, std::string root)
@@ -117,8 +109,10 @@ std::string TavrimoRaceRoomApiClient::Send(const HttpRequest& request, bool retr
             return Send(request, false);
         }
     }
+    const std::optional<ApiError> platformError = PlatformErrorIn(response);
     throw TavrimoRoomException("HTTP_ERROR",
-                               fmt::format("{} ({} {})", ErrorText(response), request.method, request.url));
+                               fmt::format("{} ({} {})", FailureText(response), request.method, request.url),
+                               platformError ? platformError->code : "");
 }
 
 }  // namespace gravlin::TavrimoIntegration

@@ -150,6 +150,7 @@ TEST_F(RaceRoomApiClientTest, AFailureNamesThePlatformsCodeOrItsAnswerAndTheRequ
         } catch (const TavrimoRoomException& error) {
             const std::string message = error.what();
             EXPECT_EQ(error.Code(), answer.status == 200 ? "JOIN_FAILED" : "HTTP_ERROR");
+            EXPECT_EQ(error.PlatformCode(), answer.status == 409 ? "ROOM_FULL" : "");
             EXPECT_TRUE(message.starts_with(start)) << message;
             if (answer.status != 200) {
                 EXPECT_TRUE(message.ends_with(" (POST " + RoomPath("/join") + ")")) << message;
