@@ -43,7 +43,10 @@ void MainMenuManager::TriggerAuthFlow() {
 void MainMenuManager::RefreshOnlineStatus() {
     const auto* auth = TavrimoAuthManager::Instance();
     const std::string name = auth ? auth->GetDisplayName() : "Player";
-    SetText(onlineStatusText, "Online: " + (IsAuthenticated() ? name : "Sign in required"));
+    const std::string problem = auth ? auth->SignInProblem() : "";
+    SetText(onlineStatusText, "Online: " + (IsAuthenticated() ? name
+                                            : problem.empty() ? std::string("Sign in required")
+                                                              : problem));
 }
 
 void MainMenuManager::OpenOnlineMultiplayer() {
