@@ -42,11 +42,13 @@ void MainMenuManager::TriggerAuthFlow() {
 
 void MainMenuManager::RefreshOnlineStatus() {
     const auto* auth = TavrimoAuthManager::Instance();
-    const std::string name = auth ? auth->GetDisplayName() : "Player";
-    const std::string problem = auth ? auth->SignInProblem() : "";
-    SetText(onlineStatusText, "Online: " + (IsAuthenticated() ? name
-                                            : problem.empty() ? std::string("Sign in required")
-                                                              : problem));
+    std::string status = "Sign in required";
+    if (IsAuthenticated()) {
+        status = auth ? auth->GetDisplayName() : "Player";
+    } else if (auth && !auth->SignInProblem().empty()) {
+        status = auth->SignInProblem();
+    }
+    SetText(onlineStatusText, "Online: " + status);
 }
 
 void MainMenuManager::OpenOnlineMultiplayer() {
