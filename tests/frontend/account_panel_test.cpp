@@ -86,6 +86,21 @@ TEST_F(AccountPanelTest, OffersTheAddressWhileASignInWaitsAndTellsWhyItEnded) {
     EXPECT_EQ(Usable(), (std::array{true, false, false, true}));
 }
 
+TEST_F(AccountPanelTest, OnlineOpensThePanelOnTheSignInThatItAsksFor) {
+    DeploymentSettings::Current().UseOneServiceAddress(service.Url());
+    StartGame();
+    RunFor(0.5);
+    std::string pageUrl;
+    Browser::Replace([&](const std::string& url) { pageUrl = url; });
+    Scene::Find<MainMenuManager>()->OpenOnlineMultiplayer();
+    RunFor(0.5);
+    Browser::Replace({});
+    ASSERT_TRUE(Auth().IsBusy());
+    ASSERT_TRUE(Scene::Find<MainMenuManager>()->accountPanel->IsActive());
+    EXPECT_TRUE(Panel().signInAddressText->Object().IsActive());
+    EXPECT_TRUE(Panel().signInAddressText->text.ends_with(pageUrl)) << Panel().signInAddressText->text;
+}
+
 TEST_F(AccountPanelTest, FallsBackToTheDefaultAvatarWhenAnAvatarCannotBeFetched) {
     const TavrimoIntegration::TavrimoAuthCacheData session{
         .accessToken = "t",

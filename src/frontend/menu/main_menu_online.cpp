@@ -56,6 +56,8 @@ void MainMenuManager::OpenOnlineMultiplayer() {
     if (!inParty && !IsAuthenticated()) {
         Log::Info("[MainMenuManager] Not authenticated — sign in first.");
         SetText(onlineStatusText, "Sign in to Tavrimo to play online");
+        // The account panel follows the sign-in, and offers its address should no browser come up.
+        Show(accountPanel, true);
         return TriggerAuthFlow();
     }
     if (!lobbyController) {
