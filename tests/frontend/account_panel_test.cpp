@@ -10,6 +10,7 @@
 #include "platform/ui/label.h"
 #include "platform/ui/picture.h"
 #include "platform/ui/widgets/button.h"
+#include "platform_client/auth/pkce.h"
 #include "platform_client/auth/tavrimo_auth_manager.h"
 #include "platform_client/deployment_settings.h"
 #include "support/engine_test.h"
@@ -64,6 +65,40 @@ TEST_F(AccountPanelTest, ShowsEachStateOfTheAccountWithTheButtonsThatApply) {
     EXPECT_EQ(Lines(), (std::array<std::string, 3>{"Guest", "Guest mode active", "Guest mode active"}));
     EXPECT_EQ(Usable(), (std::array{true, true, false, true}));
     EXPECT_EQ(Panel().avatarImage->texture, Panel().defaultAvatar);
+}
+
+TEST_F(AccountPanelTest, OffersTheAddressWhileASignInWaitsAndTellsWhyItEnded) {
+    Launch();
+    std::string pageUrl;
+    Browser::Replace([&](const std::string& url) { pageUrl = url; });
+    Panel().signInButton->OnClick.Raise();
+    EXPECT_TRUE(Panel().signInAddressText->Object().IsActive() && Panel().copyAddressButton->Object().IsActive());
+    EXPECT_TRUE(Panel().signInAddressText->text.ends_with(pageUrl)) << Panel().signInAddressText->text;
+
+    const std::string state = TavrimoIntegration::GetQueryValue(pageUrl.substr(pageUrl.find('?')), "state");
+    Auth().OnDeepLinkActivated(Auth().pcRedirectUri +
+                               "?error=access_denied&error_description=Not+today&state=" + state);
+    ASSERT_TRUE(RunInRealTimeUntil([] { return !Auth().IsBusy(); }, 5));
+    Browser::Replace({});
+    EXPECT_EQ(Lines(), (std::array<std::string, 3>{"Not signed in", "Signed out", "Sign-in cancelled: Not today"}));
+    EXPECT_FALSE(Panel().signInAddressText->Object().IsActive() || Panel().copyAddressButton->Object().IsActive());
+    EXPECT_EQ(Scene::Find<MainMenuManager>()->onlineStatusText->text, "Online: Sign-in cancelled: Not today");
+    EXPECT_EQ(Usable(), (std::array{true, false, false, true}));
+}
+
+TEST_F(AccountPanelTest, OnlineOpensThePanelOnTheSignInThatItAsksFor) {
+    DeploymentSettings::Current().UseOneServiceAddress(service.Url());
+    StartGame();
+    RunFor(0.5);
+    std::string pageUrl;
+    Browser::Replace([&](const std::string& url) { pageUrl = url; });
+    Scene::Find<MainMenuManager>()->OpenOnlineMultiplayer();
+    RunFor(0.5);
+    Browser::Replace({});
+    ASSERT_TRUE(Auth().IsBusy());
+    ASSERT_TRUE(Scene::Find<MainMenuManager>()->accountPanel->IsActive());
+    EXPECT_TRUE(Panel().signInAddressText->Object().IsActive());
+    EXPECT_TRUE(Panel().signInAddressText->text.ends_with(pageUrl)) << Panel().signInAddressText->text;
 }
 
 TEST_F(AccountPanelTest, FallsBackToTheDefaultAvatarWhenAnAvatarCannotBeFetched) {

@@ -20,12 +20,14 @@ inline constexpr const char* kSignInPage = R"(<!doctype html>
   input { border: 2px solid #343847; outline: 0; color: inherit; background: #0e0f14; }
   input:focus { border-color: #ff5a1f; }
   button { margin-top: 20px; border: 0; font-weight: 700; color: #fff; background: #ff5a1f; cursor: pointer; }
+  button[name=cancel] { margin-top: 10px; color: #a3a6b3; background: #262934; }
 </style>
 <form method="post">
   <h1>TAVRIMO</h1>
   <p>Gravlin would like to know who is driving.</p>
   <label>Driver name <input name="name" maxlength="24" required autofocus autocomplete="nickname"></label>
   <button>Sign in</button>
+  <button name="cancel" value="1" formnovalidate>Cancel</button>
   <small>This is the local service. It has no passwords: the same name is the same driver.</small>
 </form>
 </html>

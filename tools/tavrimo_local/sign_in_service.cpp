@@ -56,12 +56,18 @@ Reply SignInService::ShowPage(const Request& request) const {
 
 Reply SignInService::Authorize(const Request& request) {
     CheckAuthorizationRequest(request);
+    const std::string redirectUri = request.Field("redirect_uri");
+    if (!request.Field("cancel").empty()) {
+        return Reply::Redirect(redirectUri + "?" +
+                               Url::Form({{"error", "access_denied"},
+                                          {"error_description", "The driver cancelled the sign-in."},
+                                          {"state", request.Field("state")}}));
+    }
     const std::string name = TruncateUtf8(Trim(request.Field("name")), kMaxNameBytes);
     if (name.empty()) return ShowPage(request);
 
     std::erase_if(codes, [](const auto& entry) { return entry.second.expiry <= UtcNow(); });
     const std::string code = NewSecret();
-    const std::string redirectUri = request.Field("redirect_uri");
     codes[code] = {accounts.Register(name).id, redirectUri, request.Field("code_challenge"), UtcNow() + kCodeLifetime};
     return Reply::Redirect(redirectUri + "?" + Url::Form({{"code", code}, {"state", request.Field("state")}}));
 }

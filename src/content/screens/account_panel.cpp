@@ -37,6 +37,9 @@ void AddAccountPanel(Node screen, MainMenuManager& menu) {
     panel.playerNameText = lines.Heading("", 46).Named("PlayerName").OneLine(Overflow::Shrink);
     panel.rankText = lines.Text("").Named("Status");
     panel.syncStatusText = lines.Text("", 22).Named("SyncStatus").Muted();
+    const Node waiting = window.Row().Gap(12);
+    panel.signInAddressText = waiting.Text("", 16).Named("SignInAddress").Muted().Grow();
+    panel.copyAddressButton = waiting.Button("Copy Address").Compact();
 
     const Node first = window.Row().Gap(12);
     panel.signInButton = first.Button("Sign In").Primary().Grow().FocusFirst();

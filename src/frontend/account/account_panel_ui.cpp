@@ -1,6 +1,9 @@
 #include "frontend/account/account_panel_ui.h"
 
+#include "frontend/widgets.h"
+#include "platform/core/log.h"
 #include "platform/net/downloads.h"
+#include "platform/os/clipboard.h"
 #include "platform/render/texture.h"
 #include "platform/ui/label.h"
 #include "platform/ui/picture.h"
@@ -40,10 +43,12 @@ void AccountPanelUI::HookButtons() {
     hook(signOutButton, &AccountPanelUI::OnSignOutClicked);
     hook(refreshButton, &AccountPanelUI::OnRefreshClicked);
     hook(guestModeButton, &AccountPanelUI::OnGuestModeClicked);
+    hook(copyAddressButton, &AccountPanelUI::OnCopyAddressClicked);
 }
 
 void AccountPanelUI::UnhookButtons() {
-    for (Button* button : {signInButton.Get(), signOutButton.Get(), refreshButton.Get(), guestModeButton.Get()})
+    for (Button* button :
+         {signInButton.Get(), signOutButton.Get(), refreshButton.Get(), guestModeButton.Get(), copyAddressButton.Get()})
         if (button) button->OnClick.Unsubscribe(this);
 }
 
@@ -66,12 +71,24 @@ void AccountPanelUI::OnGuestModeClicked() {
     if (TavrimoAuthManager* auth = TavrimoAuthManager::Instance()) auth->EnterGuestMode();
 }
 
+void AccountPanelUI::OnCopyAddressClicked() {
+    const TavrimoAuthManager* auth = TavrimoAuthManager::Instance();
+    if (!auth || auth->SignInAddress().empty()) return;
+    if (const Status copied = Clipboard::Copy(auth->SignInAddress()); !copied)
+        Log::Warning("[AccountPanel] Could not copy the sign-in address: {}", copied.Error());
+}
+
 void AccountPanelUI::RefreshUI() {
     const TavrimoAuthManager* auth = TavrimoAuthManager::Instance();
     if (!auth) return;
     SetText(playerNameText, auth->GetDisplayName());
     SetText(rankText, auth->GetStatusLabel());
-    SetText(syncStatusText, auth->IsBusy() ? "Syncing..." : auth->GetStatusLabel());
+    const std::string& problem = auth->SignInProblem();
+    SetText(syncStatusText, auth->IsBusy() ? "Syncing..." : problem.empty() ? auth->GetStatusLabel() : problem);
+    const std::string& address = auth->SignInAddress();
+    SetText(signInAddressText, "No browser? Open this address in one: " + address);
+    Show(signInAddressText, !address.empty());
+    Show(copyAddressButton, !address.empty());
 
     const bool idle = !auth->IsBusy(), session = auth->HasValidSession();
     SetUsable(signInButton, idle && !session);

@@ -19,6 +19,8 @@ public:
     Ref<Label> playerNameText;
     Ref<Label> rankText;
     Ref<Label> syncStatusText;
+    Ref<Label> signInAddressText;  ///< while the sign-in waits, for a player whose browser did not open
+    Ref<Button> copyAddressButton;
     Ref<Picture> avatarImage;
     Ref<Button> signInButton;
     Ref<Button> signOutButton;
@@ -31,6 +33,7 @@ public:
     void OnSignOutClicked();
     void OnRefreshClicked();
     void OnGuestModeClicked();
+    void OnCopyAddressClicked();
 
 private:
     void OnEnable() override;

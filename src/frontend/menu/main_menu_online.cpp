@@ -42,8 +42,13 @@ void MainMenuManager::TriggerAuthFlow() {
 
 void MainMenuManager::RefreshOnlineStatus() {
     const auto* auth = TavrimoAuthManager::Instance();
-    const std::string name = auth ? auth->GetDisplayName() : "Player";
-    SetText(onlineStatusText, "Online: " + (IsAuthenticated() ? name : "Sign in required"));
+    std::string status = "Sign in required";
+    if (IsAuthenticated()) {
+        status = auth ? auth->GetDisplayName() : "Player";
+    } else if (auth && !auth->SignInProblem().empty()) {
+        status = auth->SignInProblem();
+    }
+    SetText(onlineStatusText, "Online: " + status);
 }
 
 void MainMenuManager::OpenOnlineMultiplayer() {
@@ -51,6 +56,8 @@ void MainMenuManager::OpenOnlineMultiplayer() {
     if (!inParty && !IsAuthenticated()) {
         Log::Info("[MainMenuManager] Not authenticated — sign in first.");
         SetText(onlineStatusText, "Sign in to Tavrimo to play online");
+        // The account panel follows the sign-in, and offers its address should no browser come up.
+        Show(accountPanel, true);
         return TriggerAuthFlow();
     }
     if (!lobbyController) {

@@ -15,10 +15,21 @@ WebAddress LoopbackAddress(const std::string& prefix) {
     return *address;
 }
 
-FileDescriptor Listen(const WebAddress& address) {
+/// Takes the port that the kernel hands out into `address` when `port` allows it and its own is taken.
+FileDescriptor Listen(WebAddress& address, LoopbackListener::Port port) {
     FileDescriptor listening = Sockets::Open(SOCK_STREAM);
     Sockets::SwitchOn(listening, SO_REUSEADDR);
-    Sockets::Bind(listening, address.host == "localhost" ? "127.0.0.1" : address.host, address.port);
+    const std::string host = address.host == "localhost" ? "127.0.0.1" : address.host;
+    try {
+        Sockets::Bind(listening, host, address.port);
+    } catch (const std::system_error& error) {
+        if (port == LoopbackListener::Port::Exact || error.code() != std::errc::address_in_use) throw;
+        Sockets::Bind(listening, host, 0);
+        sockaddr_in bound{};
+        socklen_t length = sizeof bound;
+        Sockets::Check(getsockname(listening.Get(), reinterpret_cast<sockaddr*>(&bound), &length));
+        address.port = ntohs(bound.sin_port);
+    }
     Sockets::Check(listen(listening.Get(), SOMAXCONN));
     return listening;
 }
@@ -33,8 +44,14 @@ void Answer(const FileDescriptor& browser, std::string_view status, std::string_
 
 }  // namespace
 
-LoopbackListener::LoopbackListener(const std::string& prefix, std::string page)
-    : address(LoopbackAddress(prefix)), page(std::move(page)), socket(Listen(address), "\r\n\r\n") {}
+LoopbackListener::LoopbackListener(const std::string& prefix, Page page, Port port)
+    : address(LoopbackAddress(prefix)),
+      prefix(prefix),
+      page(std::move(page)),
+      socket(Listen(address, port), "\r\n\r\n") {
+    if (address.port != LoopbackAddress(prefix).port)
+        this->prefix = fmt::format("http://{}:{}{}", address.host, address.port, address.path);
+}
 
 std::optional<std::string> LoopbackListener::Poll() {
     const std::optional<MessageSocket::Message> request = socket.Poll();
@@ -44,8 +61,9 @@ std::optional<std::string> LoopbackListener::Poll() {
         Answer(request->sender, "404 Not Found", "");
         return std::nullopt;
     }
-    Answer(request->sender, "200 OK", page);
-    return fmt::format("http://{}:{}{}", address.host, address.port, words[1]);
+    const std::string requested = fmt::format("http://{}:{}{}", address.host, address.port, words[1]);
+    Answer(request->sender, "200 OK", page(requested));
+    return requested;
 }
 
 }  // namespace gravlin

@@ -19,7 +19,9 @@ constexpr auto kPatience = 5s;
 constexpr auto kCheckInterval = 2ms;
 constexpr int kSignalExitBase = 128;
 
-enum class Lifetime { WithParent, Independent };
+/// An independent program is handed to the system at once; a watched one is its own session too, but stays this
+/// process's child until it ends.
+enum class Lifetime { WithParent, Independent, Watched };
 
 std::vector<std::string> EnvironmentWith(const std::map<std::string, std::string>& changes) {
     std::vector<std::string> entries;
@@ -44,7 +46,7 @@ void PrepareChild(const Command& command, Lifetime lifetime) {
         prctl(PR_SET_PDEATHSIG, SIGTERM);
     } else {
         setsid();
-        if (fork() != 0) _exit(0);
+        if (lifetime == Lifetime::Independent && fork() != 0) _exit(0);
     }
     sigset_t none;
     sigemptyset(&none);
@@ -92,6 +94,20 @@ ChildProcess::ChildProcess(const Command& command) : id(Spawn(command, Lifetime:
 
 void ChildProcess::Launch(const Command& command) {
     waitpid(Spawn(command, Lifetime::Independent), nullptr, 0);
+}
+
+std::shared_future<int> ChildProcess::LaunchWatched(const Command& command) {
+    const pid_t id = Spawn(command, Lifetime::Watched);
+    std::promise<int> ending;
+    std::shared_future<int> exitCode = ending.get_future().share();
+    // The program may run for as long as it likes, so a thread of its own reaps it.
+    std::thread([id, ending = std::move(ending)]() mutable {
+        int status = 0;
+        while (waitpid(id, &status, 0) < 0 && errno == EINTR) {
+        }
+        ending.set_value(WIFEXITED(status) ? WEXITSTATUS(status) : kSignalExitBase + WTERMSIG(status));
+    }).detach();
+    return exitCode;
 }
 
 bool ChildProcess::IsRunning() {

@@ -4,6 +4,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <future>
 #include <map>
 #include <optional>
 #include <string>
@@ -27,6 +28,9 @@ public:
 
     /// Starts a program that lives on by itself. Throws as the constructor does.
     static void Launch(const Command& command);
+    /// Starts a program that lives on by itself, and gives its exit code (as `Wait` does) once it ends. Throws as the
+    /// constructor does.
+    static std::shared_future<int> LaunchWatched(const Command& command);
 
     pid_t Id() const { return id; }
     bool IsRunning();

@@ -20,6 +20,8 @@ public:
     /// Begins to receive, unless another game is receiving already.
     DeepLinks();
 
+    /// False when another game took the links first.
+    bool IsReceiving() const { return socket.has_value(); }
     std::optional<std::string> Poll();
 
 private:

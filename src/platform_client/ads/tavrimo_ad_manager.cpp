@@ -95,7 +95,7 @@ const TavrimoAdCandidate* TavrimoAdManager::AdShownOn(const Component& surface) 
 void TavrimoAdManager::HandleAdClick(const Component& surface) const {
     const TavrimoAdCandidate* ad = AdShownOn(surface);
     if (!ad || ad->click_url.empty()) return;
-    if (const Status opened = Browser::Open(ad->click_url); !opened)
+    if (const auto opened = Browser::Open(ad->click_url); !opened)
         Log::Warning("[TavrimoAds] Could not open the ad's address: {}", opened.Error());
 }
 

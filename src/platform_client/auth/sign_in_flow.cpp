@@ -1,10 +1,13 @@
+#include <algorithm>
 #include <system_error>
 
 #include "platform/core/json.h"
 #include "platform/core/log.h"
+#include "platform/core/text.h"
 #include "platform/net/http.h"
 #include "platform/net/loopback_listener.h"
 #include "platform/os/browser.h"
+#include "platform/os/deep_links.h"
 #include "platform/scene/time.h"
 #include "platform_client/auth/pkce.h"
 #include "platform_client/auth/tavrimo_auth_manager.h"
@@ -16,6 +19,25 @@ namespace {
 constexpr const char* kReturnPage =
     "<html><body style='font-family: sans-serif; text-align: center; margin-top: 20%;'><h3>Authentication "
     "complete.</h3><p>You can return to Gravlin.</p><script>window.close();</script></body></html>";
+constexpr const char* kCancelledPage =
+    "<html><body style='font-family: sans-serif; text-align: center; margin-top: 20%;'><h3>Sign-in "
+    "cancelled.</h3><p>You can return to Gravlin.</p><script>window.close();</script></body></html>";
+constexpr const char* kDeepLinkScheme = "gravlin://";
+constexpr size_t kMaxDescriptionBytes = 200;
+
+/// The platform's own words, as one short line of plain text.
+std::string PlainLine(std::string_view text) {
+    std::string line(text);
+    std::ranges::replace_if(
+        line, [](char c) { return static_cast<unsigned char>(c) < ' ' || c == 0x7f; }, ' ');
+    return TruncateUtf8(Trim(line), kMaxDescriptionBytes);
+}
+
+std::string LoopbackPage(const std::string& address) {
+    const size_t queryStart = address.find('?');
+    const bool ended = queryStart != std::string::npos && !GetQueryValue(address.substr(queryStart), "error").empty();
+    return ended ? kCancelledPage : kReturnPage;
+}
 
 }  // namespace
 
@@ -25,34 +47,78 @@ void TavrimoAuthManager::BeginSignIn() {
 
 Routine TavrimoAuthManager::SignInRoutine() {
     isBusy = true;
+    signInProblem.clear();
     callbackReceived = false;
     callbackCode.clear();
     callbackState.clear();
+    callbackError.clear();
+    callbackErrorDescription.clear();
     pendingVerifier = CreateCodeVerifier();
     pendingChallenge = CreateCodeChallenge(pendingVerifier);
     pendingState = CreateStateToken();
+    pendingRedirectUri = GetActiveRedirectUri();
 
-    if (GetActiveRedirectUri() == pcRedirectUri) StartListener();
-    if (const Status opened = Browser::Open(BuildAuthorizationUrl())) {
-        const double deadline = Time::RealNow() + authTimeoutSeconds;
-        co_await Until([&] { return callbackReceived || Time::RealNow() >= deadline; });
-    } else {
+    if (const Status ready = PrepareForRedirect(); !ready) {
+        signInProblem = ready.Error();
+    } else if (const Result<Browser::Opening> opened = Browser::Open(BuildAuthorizationUrl()); !opened) {
         Log::Error("[TavrimoAuth] Could not open the sign-in page: {}", opened.Error());
+        signInProblem = "Could not open a browser: " + opened.Error();
+    } else {
+        signInAddress = BuildAuthorizationUrl();
+        Log::Info("[TavrimoAuth] Waiting for the sign-in page: {}", BuildAuthorizationUrl(true));
+        OnAuthStateChanged.Raise();
+        std::optional<std::string> browserFailure;
+        const double deadline = Time::RealNow() + authTimeoutSeconds;
+        co_await Until([&] {
+            browserFailure = opened->Failure();
+            return callbackReceived || !callbackError.empty() || browserFailure || Time::RealNow() >= deadline;
+        });
+        signInProblem = EndingOfTheWait(browserFailure);
     }
     StopListener();
+    signInAddress.clear();
+    if (!signInProblem.empty()) Log::Warning("[TavrimoAuth] Sign-in ended: {}", signInProblem);
 
-    if (callbackReceived && callbackState == pendingState) co_await ExchangeCodeForToken(callbackCode, pendingVerifier);
+    if (signInProblem.empty() && callbackReceived) co_await ExchangeCodeForToken(callbackCode, pendingVerifier);
     EndBusySpell();
 }
 
-std::string TavrimoAuthManager::BuildAuthorizationUrl() const {
+/// A copy of the game that cannot receive the redirect must not send the player to the browser for it.
+Status TavrimoAuthManager::PrepareForRedirect() {
+    if (pendingRedirectUri == pcRedirectUri) {
+        StartListener();
+        if (!listener) return Failure{"Could not listen for the browser's answer on " + pcRedirectUri};
+        pendingRedirectUri = listener->Prefix();
+    } else if (pendingRedirectUri.starts_with(kDeepLinkScheme) && deepLinks && !deepLinks->IsReceiving()) {
+        return Failure{"Another copy of Gravlin receives the sign-in: sign in there, or close it and try again"};
+    }
+    return {};
+}
+
+/// Empty when the wait ended with a code for this sign-in.
+std::string TavrimoAuthManager::EndingOfTheWait(const std::optional<std::string>& browserFailure) const {
+    const bool answered = callbackReceived || !callbackError.empty();
+    if (answered && callbackState != pendingState) return "The browser answered another sign-in: try again";
+    if (callbackError == "access_denied")
+        return callbackErrorDescription.empty() ? "Sign-in cancelled"
+                                                : "Sign-in cancelled: " + callbackErrorDescription;
+    if (!callbackError.empty())
+        return "Sign-in refused: " + (callbackErrorDescription.empty() ? callbackError : callbackErrorDescription);
+    if (answered) return "";
+    if (browserFailure) return "Could not open a browser: " + *browserFailure;
+    return "The sign-in timed out";
+}
+
+/// The log is given the address without the values that tie the page to this sign-in.
+std::string TavrimoAuthManager::BuildAuthorizationUrl(bool forTheLog) const {
+    constexpr std::string_view kHidden = "hidden";
     return authorizationEndpoint + "?" +
            Url::Form({{"response_type", "code"},
                       {"client_id", clientId},
-                      {"redirect_uri", GetActiveRedirectUri()},
+                      {"redirect_uri", pendingRedirectUri},
                       {"scope", scopes},
-                      {"state", pendingState},
-                      {"code_challenge", pendingChallenge},
+                      {"state", forTheLog ? kHidden : std::string_view(pendingState)},
+                      {"code_challenge", forTheLog ? kHidden : std::string_view(pendingChallenge)},
                       {"code_challenge_method", "S256"}});
 }
 
@@ -60,16 +126,20 @@ void TavrimoAuthManager::OnDeepLinkActivated(const std::string& url) {
     const size_t queryStart = url.find('?');
     Log::Info("[TavrimoAuth] Deep link activated: {}", url.substr(0, queryStart));
     if (queryStart == std::string::npos) return;
-    callbackCode = GetQueryValue(url.substr(queryStart), "code");
-    callbackState = GetQueryValue(url.substr(queryStart), "state");
-    if (!callbackCode.empty()) callbackReceived = true;
+    const std::string query = url.substr(queryStart);
+    callbackCode = GetQueryValue(query, "code");
+    callbackState = GetQueryValue(query, "state");
+    callbackError = PlainLine(GetQueryValue(query, "error"));
+    // The platform's words come form-encoded, with "+" for a space.
+    callbackErrorDescription = PlainLine(GetQueryValue(ReplaceAll(query, "+", "%20"), "error_description"));
+    if (!callbackCode.empty() && callbackError.empty()) callbackReceived = true;
 }
 
 Routine TavrimoAuthManager::ExchangeCodeForToken(std::string code, std::string codeVerifier) {
     const std::string form = Url::Form({{"grant_type", "authorization_code"},
                                         {"client_id", clientId},
                                         {"code", code},
-                                        {"redirect_uri", GetActiveRedirectUri()},
+                                        {"redirect_uri", pendingRedirectUri},
                                         {"code_verifier", codeVerifier}});
     Log::Info("[TavrimoAuth] Exchanging code...");
     const HttpResponse response = co_await Http::Send(ClientForm(tokenEndpoint, form));
@@ -118,8 +188,10 @@ void TavrimoAuthManager::TakeProfile(const HttpResponse& response) {
 void TavrimoAuthManager::StartListener() {
     StopListener();
     try {
-        listener = std::make_unique<LoopbackListener>(pcRedirectUri, kReturnPage);
-        Log::Info("[TavrimoAuth] PC Loopback listening on {}", pcRedirectUri);
+        // Another copy of the game may hold the port; the platform takes a loopback redirect on any port.
+        listener =
+            std::make_unique<LoopbackListener>(pcRedirectUri, LoopbackPage, LoopbackListener::Port::AnyWhenTaken);
+        Log::Info("[TavrimoAuth] PC Loopback listening on {}", listener->Prefix());
     } catch (const std::system_error& error) {
         Log::Warning("[TavrimoAuth] Local loopback failed to start (port in use or ACL block): {}", error.what());
     }

@@ -74,6 +74,7 @@ Routine TavrimoAuthManager::SignOutRoutine() {
 }
 
 void TavrimoAuthManager::EnterGuestMode() {
+    signInProblem.clear();
     ReplaceSession({.user = cache.user, .guestMode = true});
     OnAuthStateChanged.Raise();
 }

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "platform/core/result.h"
 #include "platform/scene/singleton.h"
 #include "platform_client/auth/auth_records.h"
 
@@ -48,6 +49,10 @@ public:
     std::string GetStatusLabel() const;
     std::string GetAvatarUrl() const { return cache.user ? cache.user->avatar_url : ""; }
     const std::string& GetActiveRedirectUri() const { return mobileRedirectUri; }
+    /// The sign-in page's whole address while a sign-in waits for the browser, for a player to open by hand.
+    const std::string& SignInAddress() const { return signInAddress; }
+    /// Why the last sign-in ended without a session, in words for the player; empty after one that did not.
+    const std::string& SignInProblem() const { return signInProblem; }
 
     /// These three do nothing while busy.
     void BeginSignIn();
@@ -97,7 +102,9 @@ private:
     Routine ExchangeCodeForToken(std::string code, std::string codeVerifier);
     Routine FetchProfileRoutine();
     void TakeProfile(const HttpResponse& response);
-    std::string BuildAuthorizationUrl() const;
+    Status PrepareForRedirect();
+    std::string BuildAuthorizationUrl(bool forTheLog = false) const;
+    std::string EndingOfTheWait(const std::optional<std::string>& browserFailure) const;
     void StartListener();
     void StopListener();
 
@@ -115,9 +122,14 @@ private:
     bool callbackReceived = false;
     std::string callbackCode;
     std::string callbackState;
+    std::string callbackError;             ///< "error" of the last redirect: the platform ended the sign-in
+    std::string callbackErrorDescription;  ///< its "error_description"
+    std::string pendingRedirectUri;        ///< the redirect address of the running sign-in
     std::string pendingState;
     std::string pendingVerifier;
     std::string pendingChallenge;
+    std::string signInAddress;
+    std::string signInProblem;
 };
 
 }  // namespace gravlin::TavrimoIntegration

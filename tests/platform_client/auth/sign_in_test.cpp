@@ -1,10 +1,13 @@
 #include <gmock/gmock.h>
+#include <sys/socket.h>
 
 #include "platform/core/json.h"
 #include "platform/core/text.h"
+#include "platform/net/sockets.h"
 #include "platform/net/url.h"
 #include "platform/os/browser.h"
 #include "platform/os/child_process.h"
+#include "platform/os/deep_links.h"
 #include "platform/os/paths.h"
 #include "platform/scene/scene.h"
 #include "platform/storage/files.h"
@@ -165,6 +168,126 @@ TEST_F(SignInTest, TheRedirectCanArriveAsADeepLinkThroughASecondCopyOfTheGame) {
     EXPECT_EQ(auth.GetDisplayName(), "Tapiwa");
     EXPECT_TRUE(log.Has("[TavrimoAuth] Deep link activated: gravlin://auth"));
     EXPECT_FALSE(log.Has("PC Loopback listening"));
+}
+
+HttpRequest CancelledPage(const std::string& pageUrl) {
+    return HttpRequest::PostForm(pageUrl, Url::Form({{"cancel", "1"}}));
+}
+
+/// The player presses Cancel on the sign-in page; the browser follows the redirect and keeps the page it is shown.
+Routine CancelAtTheBrowser(std::string pageUrl, std::string* shownPage) {
+    const HttpResponse redirect = co_await Http::Send(CancelledPage(pageUrl));
+    const HttpResponse page = co_await Http::Send(HttpRequest::Get(redirect.redirectUrl));
+    *shownPage = page.body;
+}
+
+TEST_F(SignInTest, CancellingOnTheSignInPageEndsTheSignInAtOnceAndSaysSo) {
+    LeaveSession("", "");
+    const std::string sessionBefore = *Files::Read(SessionFile());
+    TavrimoAuthManager& auth = StartManager();
+    AnswerSignInPageAs("unused");
+    std::string shownPage;
+    Browser::Replace([&](const std::string& url) { auth.StartRoutine(CancelAtTheBrowser(url, &shownPage)); });
+    auth.BeginSignIn();
+    // Well inside the time-out, which a cancelled sign-in must not wait for.
+    ASSERT_TRUE(RunInRealTimeUntil([&] { return !auth.IsBusy() && !shownPage.empty(); }, 10));
+    Browser::Replace({});
+    EXPECT_EQ(auth.SignInProblem(), "Sign-in cancelled: The driver cancelled the sign-in.");
+    EXPECT_TRUE(Holds(shownPage, "Sign-in cancelled.")) << shownPage;
+    EXPECT_FALSE(Holds(shownPage, "Authentication complete"));
+    EXPECT_FALSE(auth.HasValidSession());
+    EXPECT_EQ(*Files::Read(SessionFile()), sessionBefore);
+    EXPECT_FALSE(Holds(services.Output(), "signed in."));
+}
+
+TEST_F(SignInTest, ARedirectWithAnErrorEndsTheSignInWithThePlatformsWordsAsPlainText) {
+    TavrimoAuthManager& auth = StartManager();
+    auth.mobileRedirectUri = "gravlin://auth";
+    std::string pageUrl;
+    Browser::Replace([&](const std::string& url) { pageUrl = url; });
+    const struct {
+        const char* query;  ///< "STATE" stands for the state of the running sign-in
+        const char* problem;
+    } cases[] = {
+        {"?error=access_denied&state=STATE", "Sign-in cancelled"},
+        {"?state=STATE&error=access_denied&error_description=Not%0Anow%3Cb%3E", "Sign-in cancelled: Not now<b>"},
+        {"?error=temporarily_unavailable&state=STATE", "Sign-in refused: temporarily_unavailable"},
+        {"?error=server_error&error_description=Try+again%2Blater&state=STATE", "Sign-in refused: Try again+later"},
+        {"?error=access_denied&code=c1&state=STATE", "Sign-in cancelled"},
+        {"?error=access_denied&state=elsewhere", "The browser answered another sign-in: try again"},
+    };
+    for (const auto& [query, problem] : cases) {
+        auth.BeginSignIn();
+        const std::string state = GetQueryValue(pageUrl.substr(pageUrl.find('?')), "state");
+        auth.OnDeepLinkActivated("gravlin://auth" + ReplaceAll(query, "STATE", state));
+        EXPECT_TRUE(RunInRealTimeUntil([&] { return !auth.IsBusy(); }, 5)) << query;
+        EXPECT_EQ(auth.SignInProblem(), problem) << query;
+    }
+    EXPECT_FALSE(auth.HasValidSession());
+
+    // Neither a code nor an error: the sign-in goes on waiting.
+    auth.BeginSignIn();
+    auth.OnDeepLinkActivated("gravlin://auth?state=" + GetQueryValue(pageUrl.substr(pageUrl.find('?')), "state"));
+    EXPECT_FALSE(RunInRealTimeUntil([&] { return !auth.IsBusy(); }, 1));
+    EXPECT_EQ(auth.SignInProblem(), "");
+    Browser::Replace({});
+}
+
+TEST_F(SignInTest, ABrowserThatWillNotStartEndsTheSignInAndTheAddressIsOfferedMeanwhile) {
+    TavrimoAuthManager& auth = StartManager();
+    AnswerSignInPageAs("unused");
+    Browser::Replace({});
+    Browser::ReplaceOpener({"sh", "-c", "sleep 0.3; exit 3"});
+    auth.BeginSignIn();
+    const std::string address = auth.SignInAddress();
+    EXPECT_TRUE(address.starts_with(auth.authorizationEndpoint + "?response_type=code")) << address;
+    const std::string state = GetQueryValue(address.substr(address.find('?')), "state");
+    EXPECT_EQ(state.size(), 32u);
+    ASSERT_TRUE(RunInRealTimeUntil([&] { return !auth.IsBusy(); }, 10));
+    EXPECT_EQ(auth.SignInProblem(), "Could not open a browser: sh found no browser that would start (exit code 3)");
+    EXPECT_EQ(auth.SignInAddress(), "");
+    // The log tells where the page is, but not what ties it to this sign-in.
+    EXPECT_TRUE(log.Has("Waiting for the sign-in page: " + auth.authorizationEndpoint + "?response_type=code"));
+    EXPECT_FALSE(log.Has(state));
+    EXPECT_FALSE(log.Has(GetQueryValue(address.substr(address.find('?')), "code_challenge")));
+
+    // An opener that has handed the page to a browser ends well, and the sign-in waits on.
+    Browser::ReplaceOpener({"true"});
+    auth.authTimeoutSeconds = 1;
+    auth.BeginSignIn();
+    ASSERT_TRUE(RunInRealTimeUntil([&] { return !auth.IsBusy(); }, 5));
+    EXPECT_EQ(auth.SignInProblem(), "The sign-in timed out");
+    Browser::ReplaceOpener({});
+}
+
+TEST_F(SignInTest, TwoCopiesOfTheGameCanEachSignIn) {
+    // The other copy waits for its own sign-in on the redirect's port.
+    const FileDescriptor otherCopy = Sockets::Open(SOCK_STREAM);
+    StartManager();
+    AnswerSignInPageAs("Farai");
+    const int port = Url::Parse(TavrimoAuthManager::Instance()->pcRedirectUri)->port;
+    Sockets::Bind(otherCopy, "127.0.0.1", port);
+    Sockets::Check(listen(otherCopy.Get(), SOMAXCONN));
+    TavrimoAuthManager& auth = *TavrimoAuthManager::Instance();
+    auth.BeginSignIn();
+    ASSERT_TRUE(RunInRealTimeUntil([&] { return !auth.IsBusy(); }, 20));
+    EXPECT_TRUE(auth.HasValidSession()) << auth.SignInProblem();
+    EXPECT_EQ(auth.GetDisplayName(), "Farai");
+    EXPECT_FALSE(log.Has(fmt::format("listening on http://127.0.0.1:{}/", port)));
+
+    // With the deep link, only the copy that receives the links can sign in; another does not send the player off.
+    Restart();
+    const DeepLinks receivedElsewhere;
+    TavrimoAuthManager& second = StartManager();
+    second.mobileRedirectUri = "gravlin://auth";
+    bool opened = false;
+    Browser::Replace([&](const std::string&) { opened = true; });
+    second.BeginSignIn();
+    ASSERT_TRUE(RunInRealTimeUntil([&] { return !second.IsBusy(); }, 5));
+    Browser::Replace({});
+    EXPECT_FALSE(opened);
+    EXPECT_TRUE(second.SignInProblem().starts_with("Another copy of Gravlin receives the sign-in"))
+        << second.SignInProblem();
 }
 
 TEST_F(SignInTest, TheServiceRefusesAWrongVerifierAndAnUnregisteredRedirect) {
