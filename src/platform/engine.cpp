@@ -63,13 +63,17 @@ int Engine::Run() {
     Clock::time_point due = last;
     while (!toldToEnd && !Application::Current().quitRequested) {
         const Clock::time_point now = Clock::now();
-        if (display) display->PollEvents();
-        Tick(std::chrono::duration<double>(now - std::exchange(last, now)).count());
-        Draw();
+        PlayFrame(std::chrono::duration<double>(now - std::exchange(last, now)).count());
         due = std::max(due + FrameBudget(), now);
         std::this_thread::sleep_until(due);
     }
     return Application::Current().exitCode;
+}
+
+void Engine::PlayFrame(double realSeconds) {
+    if (display) display->PollEvents();
+    Tick(realSeconds);
+    Draw();
 }
 
 void Engine::Tick(double realSeconds) {

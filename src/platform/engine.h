@@ -28,6 +28,8 @@ public:
     /// Plays on the real clock until the game quits or the process is told to end; returns the exit code.
     int Run();
 
+    /// One whole frame as `Run` plays it: the devices read, the game moved on by `realSeconds`, the picture shown.
+    void PlayFrame(double realSeconds);
     /// One frame on a clock driven by hand, without drawing.
     void Tick(double realSeconds);
     void Draw();

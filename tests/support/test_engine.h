@@ -28,6 +28,8 @@ public:
     /// Quits and starts again in the same sandbox, as a new process would.
     void Restart();
     void Draw() { engine->Draw(); }
+    /// A frame as the game's own loop plays it, shown in the window when there is one.
+    void PlayFrame() { engine->PlayFrame(frameSeconds); }
 
 private:
     EngineOptions options;

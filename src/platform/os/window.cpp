@@ -20,6 +20,8 @@ namespace {
 
 constexpr int kSmallestWidth = 640, kSmallestHeight = 360;
 
+int64_t framesPresented = 0;
+
 /// SDL falls back on these when it finds no display, and nobody could see the game.
 bool IsInvisible(std::string_view videoDriver) {
     return videoDriver == "offscreen" || videoDriver == "dummy";
@@ -98,6 +100,11 @@ void Window::FollowWishes() {
 
 void Window::Present() {
     SDL_GL_SwapWindow(window.get());
+    ++framesPresented;
+}
+
+int64_t Window::FramesPresented() {
+    return framesPresented;
 }
 
 }  // namespace gravlin

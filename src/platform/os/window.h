@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 struct SDL_Window;
@@ -16,6 +17,8 @@ public:
     void PollEvents();
     /// Shows the frame just drawn.
     void Present();
+    /// Frames shown by any window of this process.
+    static int64_t FramesPresented();
 
 private:
     struct Session {

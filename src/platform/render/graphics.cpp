@@ -32,6 +32,12 @@ std::vector<Camera*> CamerasOf(const RenderTexture* target) {
     return cameras;
 }
 
+/// A software renderer draws with several samples a pixel at well over twice the cost, however few they are, so
+/// there the edges are smoothed afterwards instead. Lines thinner than a pixel break up a little more.
+bool SmoothsAfterDrawing() {
+    return Quality::Settings().samples > 1 && gl::IsSoftware();
+}
+
 }  // namespace
 
 struct Graphics::Device {
@@ -49,16 +55,15 @@ struct Graphics::Device {
     gl::EdgeSmoothPass edgeSmoothing;
     gl::OverlayPass overlayPass;
     gl::StretchPass stretchPass;
-    std::optional<gl::FrameBuffer> frame;
+    std::optional<gl::FrameBuffer> frame, window;
+    const gl::FrameBuffer* shown = nullptr;  ///< the frame last drawn, which is the window's own when it can be
     Stages screenStages, textureStages;
     Statistics stats;
 };
 
 void Graphics::Device::DrawCameras(std::span<Camera* const> cameras, const gl::FrameBuffer& target, float scale,
                                    Stages& stages) {
-    // A software renderer draws with several samples a pixel at well over twice the cost, however few they are, so
-    // there the edges are smoothed afterwards instead. Lines thinner than a pixel break up a little more.
-    const bool smoothed = Quality::Settings().samples > 1 && gl::IsSoftware();
+    const bool smoothed = SmoothsAfterDrawing();
     const int samples = smoothed ? 1 : Quality::Settings().samples;
     const gl::Size size = Scaled(target.size, scale);
     const gl::FrameBuffer& resolved =
@@ -125,12 +130,21 @@ void Graphics::DrawFrame(const OverlayList& overlay) {
     device->RefreshShownTextures(overlay);
     const gl::Size screen{Screen::Width(), Screen::Height()};
     const float scale = Quality::Settings().renderScale;
-    // Cameras draw in the frame itself only when their picture has the screen's size.
-    const Purpose purpose = Scaled(screen, scale) == screen ? Purpose::Drawing : Purpose::Stretched;
-    const gl::FrameBuffer& frame = gl::FrameBuffer::Fit(device->frame, screen, 1, purpose);
+    // Cameras draw in the frame itself only when their picture has the screen's size and its edges are not smoothed
+    // afterwards. Otherwise a window's frame is the window's own: copying a whole frame into it costs more than a
+    // tenth of a frame without a GPU.
+    const bool fullSize = Scaled(screen, scale) == screen;
+    const bool onWindow = device->output == Output::Window && !(fullSize && !SmoothsAfterDrawing());
+    if (onWindow) {
+        if (!device->window || device->window->size != screen) device->window.emplace(gl::ContextsOwn{}, screen);
+        device->shown = &*device->window;
+    } else {
+        device->shown = &gl::FrameBuffer::Fit(device->frame, screen, 1, fullSize ? Purpose::Drawing : Purpose::Stretched);
+    }
+    const gl::FrameBuffer& frame = *device->shown;
     device->DrawCameras(CamerasOf(nullptr), frame, scale, device->screenStages);
     device->overlayPass.Draw(overlay, frame);
-    if (device->output == Output::Window) frame.CopyTo(0);
+    if (device->output == Output::Window && !onWindow) frame.CopyTo(0);
 }
 
 void Graphics::Finish() {
@@ -138,7 +152,7 @@ void Graphics::Finish() {
 }
 
 Image Graphics::ReadFrame() {
-    return device->frame ? device->frame->Read() : Image();
+    return device->shown ? device->shown->Read() : Image();
 }
 
 Image Graphics::Read(const RenderTexture& texture) {

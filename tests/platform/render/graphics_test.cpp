@@ -9,7 +9,10 @@
 #include "platform/render/quality.h"
 #include "platform/render/texture.h"
 #include "platform/scene/scene.h"
+#include "platform/os/offscreen_context.h"
+#include "platform/os/window.h"
 #include "support/engine_test.h"
+#include "support/virtual_display.h"
 
 namespace gravlin {
 namespace {
@@ -20,7 +23,8 @@ constexpr Color32 kRed(255, 0, 0), kGreen(0, 255, 0), kBlue(0, 0, 255);
 /// A camera 10 m over the origin that looks straight down, with +z at the top of its picture.
 class GraphicsTest : public EngineTest {
 protected:
-    GraphicsTest() : EngineTest({.mode = EngineMode::Offscreen, .width = kSide, .height = kSide}) {}
+    explicit GraphicsTest(EngineOptions options = {.mode = EngineMode::Offscreen, .width = kSide, .height = kSide})
+        : EngineTest(std::move(options)) {}
 
     static Camera& AddCamera() {
         Camera& camera = Scene::Create("Camera", {0, 10, 0}, FromEuler(90, 0, 0)).Add<Camera>();
@@ -150,6 +154,60 @@ TEST_F(GraphicsTest, AMeshOutlivesItsContextAndABrokenOneIsRefused) {
     Draw();
     Draw();
     EXPECT_EQ(log.Count("indices out of range"), 1);
+}
+
+/// A window draws its frame straight into its own framebuffer where it can, which must not change the picture.
+class WindowTest : public GraphicsTest {
+protected:
+    static constexpr int kWidth = 640, kHeight = 360;  ///< the smallest window
+
+    WindowTest() : GraphicsTest({.width = kWidth, .height = kHeight}) {}
+
+    /// The frame as a window of this size, or a picture off screen, has it.
+    template <class Context>
+    Image Picture(Graphics::Output output, const OverlayList& overlay) {
+        Context context = MakeContext<Context>();
+        Graphics graphics(output);
+        graphics.DrawFrame(overlay);
+        EXPECT_FALSE(log.Has("[Graphics]"));
+        return graphics.ReadFrame();
+    }
+
+    template <class Context>
+    static Context MakeContext() {
+        if constexpr (std::is_same_v<Context, Window>) {
+            return Window("Gravlin", kWidth, kHeight);
+        } else {
+            return Context();
+        }
+    }
+};
+
+TEST_F(WindowTest, AWindowShowsTheSamePictureAsAFrameDrawnOffScreenAtEveryQuality) {
+    const VirtualDisplay display(kWidth, kHeight);
+    AddCamera();
+    AddSlab({}, 20, {.color = {0.6f, 0.6f, 0.6f}});
+    AddSlab({0, 5, 0}, 1, {.gloss = 0.9f});
+    Scene::Create("Sun", {}, FromEuler(45, 90, 0)).Add<Light>().type = LightType::Sun;
+    OverlayList overlay;
+    overlay.AddRect({40, 40}, {300, 200}, Color32(20, 20, 30, 160));
+    RunFrames();
+
+    for (int level = 0; level < Quality::kLevelCount; ++level) {
+        Quality::SetLevel(level);
+        const Image offScreen = Picture<OffscreenContext>(Graphics::Output::Offscreen, overlay);
+        const Image shown = Picture<Window>(Graphics::Output::Window, overlay);
+        ASSERT_EQ(shown.width, offScreen.width);
+        ASSERT_EQ(shown.height, offScreen.height);
+        int differing = 0;
+        for (int y = 0; y < shown.height; ++y) {
+            for (int x = 0; x < shown.width; ++x) {
+                const Color32 a = shown.At(x, y), b = offScreen.At(x, y);
+                differing += std::abs(a.r - b.r) > 1 || std::abs(a.g - b.g) > 1 || std::abs(a.b - b.b) > 1;
+            }
+        }
+        EXPECT_EQ(differing, 0) << "at level " << level;
+    }
 }
 
 }  // namespace

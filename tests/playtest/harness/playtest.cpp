@@ -15,8 +15,8 @@ constexpr double kSettle = 0.5;  ///< s for a screen to slide in
 
 }  // namespace
 
-Playtest::Playtest(std::filesystem::path shotFolder)
-    : TestEngine({.mode = EngineMode::Offscreen}), shotFolder(std::move(shotFolder)) {
+Playtest::Playtest(std::filesystem::path shotFolder, EngineMode mode)
+    : TestEngine({.mode = mode}), shotFolder(std::move(shotFolder)) {
     frameSeconds = 1.0 / 60;
 }
 

@@ -10,8 +10,8 @@ namespace gravlin {
 /// The real game in a sandbox, played through its input devices at 60 frames a second and drawn only for pictures.
 class Playtest : public TestEngine {
 public:
-    /// Pictures go to `shotFolder`; with none they are drawn and dropped.
-    explicit Playtest(std::filesystem::path shotFolder = {});
+    /// Pictures go to `shotFolder`; with none they are drawn and dropped. A windowed one needs a display.
+    explicit Playtest(std::filesystem::path shotFolder = {}, EngineMode mode = EngineMode::Offscreen);
 
     /// Starts the game as `gravlin` does and plays its first frame. After `Restart` it can be launched again.
     void Launch();

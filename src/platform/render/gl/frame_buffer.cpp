@@ -39,6 +39,9 @@ FrameBuffer::FrameBuffer(Size size, int samples, Purpose purpose) : size(size), 
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
 }
 
+FrameBuffer::FrameBuffer(ContextsOwn own, Size size)
+    : size(size), samples(1), purpose(Purpose::Stretched), name(own), texture(own), sampledColor(own), depth(own) {}
+
 FrameBuffer& FrameBuffer::Fit(std::optional<FrameBuffer>& slot, Size size, int samples, Purpose purpose) {
     if (!slot || slot->size != size || slot->samples != samples || slot->purpose != purpose) {
         slot.emplace(size, samples, purpose);

@@ -25,6 +25,8 @@ public:
     };
 
     FrameBuffer(Size size, int samples = 1, Purpose purpose = Purpose::Drawing);
+    /// The window's own, which the picture is stretched or smoothed onto: no depth, and no texture to read.
+    FrameBuffer(ContextsOwn, Size size);
 
     /// The buffer in `slot`, made anew unless it already has this size, sample count and purpose.
     static FrameBuffer& Fit(std::optional<FrameBuffer>& slot, Size size, int samples = 1,

@@ -17,14 +17,18 @@ GLuint Create(Kind kind);
 void Delete(Kind kind, GLuint name);
 
 /// Owns one GL object.
+/// Asks for the object that the context has of its own, such as the window's framebuffer, instead of a new one.
+struct ContextsOwn {};
+
 template <Kind kind>
 class Object {
 public:
     Object() {}
+    explicit Object(ContextsOwn) : name(0) {}
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
     ~Object() {
-        if (IsLive()) Delete(kind, name);
+        if (name != 0 && IsLive()) Delete(kind, name);
     }
 
     operator GLuint() const { return name; }
