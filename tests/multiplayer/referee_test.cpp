@@ -67,6 +67,23 @@ TEST_F(RefereeTest, AGoStartsTheRaceAndSetsItsClockBackOnlyEarlyOn) {
     EXPECT_EQ(Referee().CurrentPhase(), RacePhase::Finished);
 }
 
+TEST_F(RefereeTest, ALateJoinersGoOnceTimeIsUpLeavesTheFinishTimesAtTheLimit) {
+    Serve();
+    NetSession& first = Join({.eventTimeLimit = 20});
+    Say(first, kStartedRace);
+    RunFor(20.5);
+    ASSERT_TRUE(log.Has("Time is up."));
+    NetSession& late = Join();
+    Say(late, kStartedRace);
+    Say(first, kTimerExpired);
+    Say(late, kTimerExpired);
+    ASSERT_EQ(Referee().CurrentPhase(), RacePhase::Finished);
+
+    const SignedMatchReceipt receipt = *FromJson<SignedMatchReceipt>(Referee().SignedReceipt());
+    ASSERT_EQ(receipt.placements.size(), 2u);
+    for (const PlayerResult& driver : receipt.placements) EXPECT_NEAR(driver.finishTimeSeconds, 20, 0.1);
+}
+
 TEST_F(RefereeTest, RanksOnTheScoresThatEachDriversOwnClockEndedOn) {
     Serve();
     NetSession& early = Join({.playerName = "Tino", .eventTimeLimit = 20});

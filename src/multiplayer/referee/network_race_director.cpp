@@ -194,7 +194,8 @@ void NetworkRaceDirector::HandleClientRaceStarted(ClientId clientId) {
 }
 
 bool NetworkRaceDirector::MayRestartRaceClock() const {
-    return currentPhase == RacePhase::ActiveRacing && elapsedRaceTime < kLateStartWindow;
+    // Once time is up the clock stands where it stopped: the finish times are read from it.
+    return currentPhase == RacePhase::ActiveRacing && elapsedRaceTime < kLateStartWindow && !lastScoresDue;
 }
 
 void NetworkRaceDirector::RestartRaceClock() {
