@@ -2,12 +2,16 @@
 
 #include "content/arena/arena_plan.h"
 #include "game_state/preference_keys.h"
+#include "game_state/quilmar_event_flyer.h"
 #include "match_test.h"
 #include "multiplayer/cars/authoritative_network_vehicle.h"
 #include "multiplayer/referee/race_messages.h"
 #include "multiplayer/results/match_result_signer.h"
 #include "multiplayer/results/match_result_submitter.h"
+#include "multiplayer/server/server_entry_point.h"
+#include "platform/application.h"
 #include "platform/core/json.h"
+#include "platform/net/sockets.h"
 #include "platform/storage/preferences.h"
 
 namespace gravlin::TavrimoIntegration::Network {
@@ -19,7 +23,7 @@ using RefereeTest = MatchTest;
 
 TEST_F(RefereeTest, RunsARaceByItselfFromWaitingToWaiting) {
     Serve();
-    NetSession& client = Join({.playerName = "Tino", .eventTimeLimit = 8});
+    NetSession& client = Join({.playerName = "Tino", .eventTimeLimit = 10});
     std::vector<int> countdown;
     std::string receipt;
     client.SetMessageHandler(kCountdown,
@@ -27,7 +31,7 @@ TEST_F(RefereeTest, RunsARaceByItselfFromWaitingToWaiting) {
     client.SetMessageHandler(kResults, [&](ClientId, ByteView bytes) { receipt = DecodeResults(bytes).value(); });
 
     const std::pair<double, RacePhase> course[] = {{17, RacePhase::WaitingForPlayers}, {1.5, RacePhase::GridCountdown},
-                                                   {4, RacePhase::ActiveRacing},       {7, RacePhase::ActiveRacing},
+                                                   {4, RacePhase::ActiveRacing},       {9, RacePhase::ActiveRacing},
                                                    // A driver who never says that their clock ran out holds the
                                                    // result up for a few seconds and no more.
                                                    {1, RacePhase::ActiveRacing},       {4, RacePhase::Finished},
@@ -65,6 +69,81 @@ TEST_F(RefereeTest, AGoStartsTheRaceAndSetsItsClockBackOnlyEarlyOn) {
     RunFor(8);
     for (NetSession* driver : drivers) Say(*driver, kTimerExpired);
     EXPECT_EQ(Referee().CurrentPhase(), RacePhase::Finished);
+}
+
+TEST_F(RefereeTest, ALateJoinersGoOnceTimeIsUpLeavesTheFinishTimesAtTheLimit) {
+    Serve();
+    NetSession& first = Join({.eventTimeLimit = 20});
+    Say(first, kStartedRace);
+    RunFor(20.5);
+    ASSERT_TRUE(log.Has("Time is up."));
+    NetSession& late = Join();
+    Say(late, kStartedRace);
+    Say(first, kTimerExpired);
+    Say(late, kTimerExpired);
+    ASSERT_EQ(Referee().CurrentPhase(), RacePhase::Finished);
+
+    const SignedMatchReceipt receipt = *FromJson<SignedMatchReceipt>(Referee().SignedReceipt());
+    ASSERT_EQ(receipt.placements.size(), 2u);
+    for (const PlayerResult& driver : receipt.placements) EXPECT_NEAR(driver.finishTimeSeconds, 20, 0.1);
+}
+
+TEST_F(RefereeTest, ADriverWhoJoinsMidRaceCannotShortenOrStretchIt) {
+    for (const float forged : {6.0f, 3600.0f}) {
+        SCOPED_TRACE(forged);
+        Restart();
+        RegisterContent();
+        Serve();
+        NetSession& first = Join({.eventTimeLimit = 20, .eventId = "kurova_slalom", .eventName = "Kurova Slalom"});
+        Say(first, kStartedRace);
+        RunFor(4);
+        const int warned = log.Count("[Admission] ClientId=2 came for event 'forged'");
+        Join({.eventTimeLimit = forged, .eventId = "forged", .eventName = "Forged"});
+        EXPECT_EQ(log.Count("[Admission] ClientId=2 came for event 'forged'"), warned + 1);
+        RunFor(15);
+        EXPECT_EQ(Referee().CurrentPhase(), RacePhase::ActiveRacing);
+        EXPECT_NEAR(Referee().TimeRemaining(), 1, 0.1);
+        // Neither driver says that their clock ran out: the referee waits a few seconds for them, no more.
+        RunFor(5.5);
+        ASSERT_EQ(Referee().CurrentPhase(), RacePhase::Finished);
+        for (const auto& [client, driver] : Referee().PlayerStates()) EXPECT_NEAR(driver.finishTime, 20, 0.1);
+    }
+}
+
+TEST_F(RefereeTest, TheRacesLengthIsTheServersEventOrElseTheFirstDriversWithinBounds) {
+    enum class Server { Bare, WithEvent, PlayerHost };
+    const std::tuple<Server, float, float> cases[] = {{Server::Bare, 6, 10},
+                                                      {Server::Bare, 3600, 1800},
+                                                      {Server::Bare, 90, 90},
+                                                      // Kurova Slalom runs for 60 s.
+                                                      {Server::WithEvent, 3600, 60},
+                                                      {Server::PlayerHost, 6, 75}};
+    for (const auto& [kind, firstDriversLimit, limit] : cases) {
+        SCOPED_TRACE(firstDriversLimit);
+        Restart();
+        RegisterContent();
+        if (kind == Server::Bare) Serve();
+        if (kind == Server::WithEvent) {
+            Application::Current().arguments = {"-port", std::to_string(Sockets::FreePort(SOCK_DGRAM)), "-event",
+                                                "kurova_slalom"};
+            ServerEntryPoint::Execute();
+            RunFrames(3);
+            server = NetworkManagerSingletonGuard::Instance();
+        }
+        if (kind == Server::PlayerHost) {
+            ActiveEvent::Store({.eventId = "own", .eventName = "Own", .eventTimeLimit = 75});
+            server = NetworkManagerSingletonGuard::EnsureNetworkManager();
+            server->GetTransport()->port = 0;
+            server->config.requiresSameTemplates = false;
+            NetworkManagerSingletonGuard::AdmitPartyOf(*server, {});
+            ASSERT_TRUE(server->StartHost());
+            Scenes::Load(kArenaScene);
+            RunFrames(2);
+        }
+        Join({.eventTimeLimit = firstDriversLimit});
+        Join({.eventTimeLimit = 300});
+        EXPECT_FLOAT_EQ(Referee().TimeRemaining(), limit);
+    }
 }
 
 TEST_F(RefereeTest, RanksOnTheScoresThatEachDriversOwnClockEndedOn) {

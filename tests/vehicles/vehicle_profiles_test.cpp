@@ -88,6 +88,16 @@ TEST_F(CustomizerTest, FitsSavedAccessoriesPreferringTheVehiclesOwn) {
     EXPECT_TRUE(roof.Children().empty());
 }
 
+TEST_F(CustomizerTest, ASocketFoundByNameIsTheFirstDepthFirst) {
+    // Boot comes first, so the spoiler below it is met before the loose one beside it.
+    SceneObject& loose = car.AddChild("spoiler");
+    Offer("Accessories/Wing", "spoiler", "Wing");
+    customizer.ApplyProfile(profile);
+    customizer.ApplyAccessory("spoiler", Resources::Load<AccessorySO>("Accessories/Wing"));
+    EXPECT_TRUE(spoiler.FindChild("Accessories/Wing"));
+    EXPECT_TRUE(loose.Children().empty());
+}
+
 TEST_F(CustomizerTest, ReportsWhatIsMissingAndFitsTheRest) {
     Offer("Accessories/Wing", "spoiler", "Wing");
     Preferences::SetText(keys::SelectedAccessory("Kombi", "roof"), "Wing");

@@ -23,11 +23,6 @@ constexpr float kLastScoreWaitSeconds = 4;
 /// Keeps rounding in a sum of physics steps from costing a timer one more step, s.
 constexpr float kTimerSlack = Time::kPhysicsStep / 2;
 
-bool IsUsableLimit(float seconds) {
-    constexpr float kShortestRace = 5;
-    return std::isfinite(seconds) && seconds > kShortestRace;
-}
-
 /// Adds a physics step; true, with the timer back at 0, when it has reached `seconds`.
 bool Elapses(float& timer, float seconds) {
     timer += Time::kPhysicsStep;
@@ -37,6 +32,11 @@ bool Elapses(float& timer, float seconds) {
 }
 
 }  // namespace
+
+bool NetworkRaceDirector::IsUsableLimit(float seconds) {
+    constexpr float kShortestRace = 5;
+    return std::isfinite(seconds) && seconds > kShortestRace;
+}
 
 PendingEvent& NetworkRaceDirector::Pending() {
     return Global<PendingEvent>();
@@ -194,7 +194,8 @@ void NetworkRaceDirector::HandleClientRaceStarted(ClientId clientId) {
 }
 
 bool NetworkRaceDirector::MayRestartRaceClock() const {
-    return currentPhase == RacePhase::ActiveRacing && elapsedRaceTime < kLateStartWindow;
+    // Once time is up the clock stands where it stopped: the finish times are read from it.
+    return currentPhase == RacePhase::ActiveRacing && elapsedRaceTime < kLateStartWindow && !lastScoresDue;
 }
 
 void NetworkRaceDirector::RestartRaceClock() {

@@ -47,6 +47,8 @@ public:
     /// On the server only, in ranking order.
     Event<const std::vector<PlayerRaceState>&> OnRaceFinished;
 
+    /// A limit of 5 s or less, or one that is not finite, is no limit.
+    static bool IsUsableLimit(float seconds);
     static PendingEvent& Pending();
     /// Tells the referee, or else the one that comes next.
     static void AnnounceEvent(const PendingEvent& event);
@@ -61,7 +63,7 @@ public:
     /// The last results text, on every peer.
     const std::string& SignedReceipt() const { return signedReceipt; }
 
-    /// A limit of 5 s or less, or one that is not finite, is ignored.
+    /// An unusable limit is ignored.
     void SetEventTimeLimit(float limit, const std::string& eventId, const std::string& eventName);
     bool StartGridCountdown();
     void ResetToWaiting();

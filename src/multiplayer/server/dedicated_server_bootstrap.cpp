@@ -99,7 +99,8 @@ bool DedicatedServerBootstrap::Listen() {
 void DedicatedServerBootstrap::InstallAdmission() {
     const AdmissionRules rules{.joinToken = Process::Environment("GRAVLIN_JOIN_TOKEN").value_or(""),
                                .hostJoinToken = Process::Environment("GRAVLIN_HOST_JOIN_TOKEN").value_or(""),
-                               .decodeErrorLead = "[DedicatedServerBootstrap] Failed to decode connection payload: "};
+                               .decodeErrorLead = "[DedicatedServerBootstrap] Failed to decode connection payload: ",
+                               .raceEvent = ChosenEvent()};
     if (rules.IsOpen()) {
         Log::Warning(
             "[DedicatedServerBootstrap] This server is open to anybody: neither GRAVLIN_JOIN_TOKEN nor "

@@ -1,10 +1,11 @@
 #include "multiplayer/session/admission.h"
 
-#include "multiplayer/referee/network_race_director.h"
+#include "game_state/preference_keys.h"
 #include "multiplayer/session/client_connection_payload.h"
 #include "multiplayer/session/multiplayer_match_controller.h"
 #include "platform/core/crypto.h"
 #include "platform/core/log.h"
+#include "platform/storage/preferences.h"
 
 namespace gravlin::TavrimoIntegration::Network {
 namespace {
@@ -13,22 +14,35 @@ bool Matches(const std::string& token, const std::string& expected) {
     return !expected.empty() && Crypto::SecretsEqual(token, expected);
 }
 
+/// A race that nobody chose takes the first driver's length within these, s.
+constexpr float kShortestDriversRace = 10;
+constexpr float kLongestDriversRace = 30 * 60;
+
 void Register(ClientId client, const ClientConnectionPayload& payload) {
     MultiplayerMatchController::RegisterClientConnectionInfo(
         client, {.vehicleIndex = payload.vehicleIndex,
                  .skinIndex = payload.skinIndex,
                  .playerName = CleanDriverName(payload.playerName),
                  .profileName = CleanDriverName(payload.vehicleProfileName)});
-    NetworkRaceDirector::AnnounceEvent(
-        {payload.eventTimeLimit, CleanDriverName(payload.eventId), CleanDriverName(payload.eventName)});
 }
 
 }  // namespace
+
+PendingEvent ChosenEvent(float fallbackLimit) {
+    return {Preferences::GetFloat(keys::kActiveEventTimeLimit, fallbackLimit),
+            Preferences::GetText(keys::kActiveEventId, "freestyle"),
+            Preferences::GetText(keys::kActiveEventName, "Virar Urire")};
+}
 
 Admission& Admission::Install(NetSession& session, AdmissionRules rules) {
     Admission& admission = session.Object().GetOrAdd<Admission>();
     admission.rules = std::move(rules);
     admission.tokens.clear();
+    admission.raceEvent.reset();
+    if (NetworkRaceDirector::IsUsableLimit(admission.rules.raceEvent.timeLimit)) {
+        admission.raceEvent = admission.rules.raceEvent;
+        NetworkRaceDirector::AnnounceEvent(*admission.raceEvent);
+    }
     session.config.requiresApproval = true;
     session.OnApproval.Clear();
     session.OnApproval.Subscribe(&admission, &Admission::Judge);
@@ -63,7 +77,24 @@ void Admission::Judge(const ConnectionRequest& request, ConnectionAnswer& answer
     }
     std::erase_if(tokens, [this](const auto& entry) { return !Object().Get<NetSession>()->IsConnected(entry.first); });
     tokens[request.clientId] = token;
-    if (payload) Register(request.clientId, *payload);
+    if (!payload) return;
+    Register(request.clientId, *payload);
+    SettleEvent(request.clientId,
+                {payload->eventTimeLimit, CleanDriverName(payload->eventId), CleanDriverName(payload->eventName)});
+}
+
+void Admission::SettleEvent(ClientId client, const PendingEvent& offered) {
+    if (!NetworkRaceDirector::IsUsableLimit(offered.timeLimit)) return;
+    if (!raceEvent) {
+        raceEvent = offered;
+        raceEvent->timeLimit = std::clamp(offered.timeLimit, kShortestDriversRace, kLongestDriversRace);
+        return NetworkRaceDirector::AnnounceEvent(*raceEvent);
+    }
+    if (offered.timeLimit == raceEvent->timeLimit && offered.id == raceEvent->id && offered.name == raceEvent->name)
+        return;
+    Log::Warning("[Admission] ClientId={} came for event '{}' ('{}') of {}s. The race stays '{}' ('{}') of {}s.",
+                 client, offered.id, offered.name, offered.timeLimit, raceEvent->id, raceEvent->name,
+                 raceEvent->timeLimit);
 }
 
 bool Admission::Admits(const std::string& token) const {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <map>
+#include <optional>
 
+#include "multiplayer/referee/network_race_director.h"
 #include "platform/net/replication/net_session.h"
 
 namespace gravlin::TavrimoIntegration::Network {
@@ -12,12 +14,18 @@ struct AdmissionRules {
     std::string hostJoinToken;  ///< admits too, and makes its holder the party's host
     /// What the log puts before the reason that a payload could not be read.
     std::string decodeErrorLead = "[NetworkManagerSingletonGuard] Host approval payload decode error: ";
+    /// The server's own event, which sets the race's clock. Without a usable limit the first driver's event does.
+    PendingEvent raceEvent;
 
     bool IsOpen() const { return joinToken.empty() && hostJoinToken.empty(); }
 };
 
-/// The door of a match, on the session's object: it checks each connection request, registers the car and the event
-/// that the client brings, and remembers which token it came with.
+/// The event that this process chose for itself, as the menu or the command line stored it; with no limit when it
+/// chose none.
+PendingEvent ChosenEvent(float fallbackLimit = 0);
+
+/// The door of a match, on the session's object: it checks each connection request, registers the car that the
+/// client brings, settles the race's event, and remembers which token the client came with.
 class Admission : public Component {
 public:
     /// Takes over the session's approval, in place of whatever was there.
@@ -35,9 +43,12 @@ public:
 private:
     void Judge(const ConnectionRequest& request, ConnectionAnswer& answer);
     bool Admits(const std::string& token) const;
+    /// The race keeps the first event it is given: a driver cannot shorten or stretch it for the others.
+    void SettleEvent(ClientId client, const PendingEvent& offered);
 
     AdmissionRules rules;
     std::map<ClientId, std::string> tokens;
+    std::optional<PendingEvent> raceEvent;
 };
 
 }  // namespace gravlin::TavrimoIntegration::Network

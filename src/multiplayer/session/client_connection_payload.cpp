@@ -1,23 +1,23 @@
 #include "multiplayer/session/client_connection_payload.h"
 
-#include "game_state/preference_keys.h"
+#include "multiplayer/session/admission.h"
 #include "multiplayer/session/local_driver.h"
 #include "platform/core/json.h"
-#include "platform/storage/preferences.h"
 
 namespace gravlin::TavrimoIntegration::Network {
 
 ClientConnectionPayload ClientConnectionPayload::ForLocalPlayer(const std::string& joinToken) {
     constexpr float kDefaultTimeLimit = 60;
     const ClientConnectionInfo driver = LocalDriver();
+    const PendingEvent event = ChosenEvent(kDefaultTimeLimit);
     return {.joinToken = joinToken,
             .vehicleIndex = driver.vehicleIndex,
             .vehicleProfileName = driver.profileName,
             .skinIndex = driver.skinIndex,
             .playerName = driver.playerName,
-            .eventTimeLimit = Preferences::GetFloat(keys::kActiveEventTimeLimit, kDefaultTimeLimit),
-            .eventId = Preferences::GetText(keys::kActiveEventId, "freestyle"),
-            .eventName = Preferences::GetText(keys::kActiveEventName, "Virar Urire")};
+            .eventTimeLimit = event.timeLimit,
+            .eventId = event.id,
+            .eventName = event.name};
 }
 
 std::optional<Result<ClientConnectionPayload>> ClientConnectionPayload::Read(ByteView bytes) {

@@ -135,7 +135,8 @@ void ApplyEndpointAndConnect(NetSession& session, const std::string& endpoint, c
 }
 
 void AdmitPartyOf(NetSession& session, const TavrimoMatchInfo& match) {
-    Admission::Install(session, {.joinToken = DeploymentSettings::Current().requireJoinToken ? match.joinToken : ""});
+    Admission::Install(session, {.joinToken = DeploymentSettings::Current().requireJoinToken ? match.joinToken : "",
+                                 .raceEvent = ChosenEvent()});
 }
 
 void InitializeForMatch(const TavrimoMatchInfo& match, bool isHost) {

@@ -68,10 +68,12 @@ SceneObject* SceneObject::FindChild(std::string_view childName) const {
 }
 
 SceneObject* SceneObject::FindDescendant(std::string_view descendantName) const {
-    SceneObject* found = FindChild(descendantName);
-    for (const SceneObject* child : children)
-        if (!found) found = child->FindDescendant(descendantName);
-    return found;
+    for (SceneObject* child : children) {
+        if (child->destroyed) continue;
+        if (child->name == descendantName) return child;
+        if (SceneObject* found = child->FindDescendant(descendantName)) return found;
+    }
+    return nullptr;
 }
 
 bool SceneObject::IsWithin(const SceneObject& ancestor) const {

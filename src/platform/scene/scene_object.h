@@ -52,6 +52,7 @@ public:
     void SetSiblingIndex(size_t index);
     void DestroyChildren();
     SceneObject* FindChild(std::string_view childName) const;
+    /// The first found depth-first: each child is compared before its own children are searched.
     SceneObject* FindDescendant(std::string_view descendantName) const;
     /// Is `ancestor` or lies below it.
     bool IsWithin(const SceneObject& ancestor) const;

@@ -96,6 +96,8 @@ void OnlinePlayer::AwaitLobbyAfterRace(std::string_view widget) {
 }
 
 void OnlinePlayer::CreateRoom() {
+    // The shortest event, for the races that a dedicated server runs for as long as it says.
+    Preferences::SetText(keys::kActiveEventId, "borrowdale_main_gate");
     hands.Click("Button_Create Room");
     AwaitSeeing("Button_Start Match");
     board.Post(kJoinCodeNote, SharedRoomClient()->CurrentRoom()->joinCode);
@@ -135,9 +137,9 @@ void OnlinePlayer::SetWeather(const LinkWeather& weather) {
     relay->SetWeather(weather);
 }
 
-void OnlinePlayer::AwaitGo(float seconds) {
+void OnlinePlayer::AwaitGo(std::optional<float> seconds) {
     Await([] { return MatchLauncherBridge::PendingMatchInfo().has_value(); }, "the match to be launched");
-    Preferences::SetFloat(keys::kActiveEventTimeLimit, seconds);
+    if (seconds) Preferences::SetFloat(keys::kActiveEventTimeLimit, *seconds);
     // The race scene is still loading: the endpoint can be moved before the game connects to it.
     if (std::string& endpoint = MatchLauncherBridge::PendingMatchInfo()->serverEndpoint; route && !endpoint.empty()) {
         relay = std::make_unique<UdpRelay>(Network::ParseEndpoint(endpoint).port, *route, std::hash<std::string>{}(name));
@@ -155,7 +157,7 @@ void OnlinePlayer::LetGo() {
 }
 
 std::string OnlinePlayer::AwaitResults() {
-    Await([] { return !NetworkRaceDirector::Instance()->SignedReceipt().empty(); }, "the results to arrive");
+    Await([] { return !NetworkRaceDirector::Instance()->SignedReceipt().empty(); }, "the results to arrive", 90);
     AwaitSeeing("FINAL RESULTS");
     return NetworkRaceDirector::Instance()->SignedReceipt();
 }

@@ -43,8 +43,9 @@ public:
     void RouteThrough(const LinkWeather& weather);
     /// For the relay, once the race is on: a cut link, a clear one, a bad one.
     void SetWeather(const LinkWeather& weather);
-    /// Until this player's car is released. Every race of this party then lasts `seconds`.
-    void AwaitGo(float seconds);
+    /// Until this player's car is released. With `seconds` this player's clock runs that long in place of the room's
+    /// event, and so does the race of a player host; a dedicated server's race runs for its event.
+    void AwaitGo(std::optional<float> seconds = std::nullopt);
     /// Holds the keys of a drift to the left or the right, until they are let go.
     void HoldDrift(bool toTheRight);
     void LetGo();

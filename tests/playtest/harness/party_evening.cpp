@@ -19,7 +19,7 @@ namespace {
 using namespace TavrimoIntegration::Network;
 
 constexpr int kRaces = 2;
-constexpr float kRaceSeconds = 12;
+constexpr float kHostsRaceSeconds = 12;
 
 struct Entrant {
     int vehicle;
@@ -71,7 +71,7 @@ void CheckOwnRow(const OnlinePlayer& player, const std::string& receipt) {
 }
 
 void Race(OnlinePlayer& player, const Evening& evening, int race) {
-    player.AwaitGo(kRaceSeconds);
+    player.AwaitGo(evening.mode == "p2p" ? std::optional(kHostsRaceSeconds) : std::nullopt);
     player.hands.Hold(Key::W);
     player.Pause(2.5);
     player.HoldDrift(true);

@@ -12,7 +12,6 @@ namespace {
 using namespace TavrimoIntegration::Network;
 
 const std::vector<std::string> kNames{"Tino", "Rudo", "Farai", "Chipo"};
-constexpr float kRaceSeconds = 20;
 
 /// 150 ms there and back, give or take 30, and one datagram in twenty lost, each way.
 constexpr LinkWeather kPoorWifi{.delaySeconds = 0.06, .jitterSeconds = 0.03, .lossRate = 0.05f};
@@ -58,7 +57,7 @@ void PlayDriver(OnlinePlayer& player) {
     const RaceParty party(player);
     player.RouteThrough(kPoorWifi);
     MeetAndLaunch(player, party);
-    player.AwaitGo(kRaceSeconds);
+    player.AwaitGo();
     const auto* own = AuthoritativeNetworkVehicle::FindOwnedBy(NetSession::Current()->LocalClientId());
     Expect(own != nullptr, "the player's own car");
     SnapWatch watch(*own);
@@ -68,7 +67,7 @@ void PlayDriver(OnlinePlayer& player) {
 
     Expect(std::ssize(Scene::FindAll<AuthoritativeNetworkVehicle>()) == std::ssize(party.names), "every car");
     player.Await([&] { return watch.Look(), !NetworkRaceDirector::Instance()->SignedReceipt().empty(); },
-                 "the results to arrive");
+                 "the results to arrive", 90);
     PostReceipt(player);
     fmt::print("{}: {} hard snaps of the own car, {} of them clear of the others\n", player.name, watch.snaps,
                watch.whileClear);

@@ -13,7 +13,6 @@ using namespace TavrimoIntegration::Network;
 const std::vector<std::string> kNames{"Tino", "Rudo", "Farai"};
 constexpr const char* kBack = "Rudo";   ///< loses the link for 6 s, and comes back
 constexpr const char* kGone = "Farai";  ///< loses it for good
-constexpr float kRaceSeconds = 35;
 constexpr double kOutageSeconds = 6;
 
 void ComeBack(OnlinePlayer& player) {
@@ -44,7 +43,7 @@ void PlayDriver(OnlinePlayer& player) {
     const RaceParty party(player);
     player.RouteThrough({});
     MeetAndLaunch(player, party);
-    player.AwaitGo(kRaceSeconds);
+    player.AwaitGo();
     DriveOff(player, party);
     player.Pause(3);
     if (party.IsPlaying(kGone)) return StayAway(player);
