@@ -11,10 +11,12 @@ namespace {
 
 using namespace DrivingSchool;
 
-constexpr float kPaintLift = 0.02f;  ///< m
-/// A stop counts when the car stands over the middle of its box, not when a bumper is over the line.
-constexpr Vec3 kStopSpot{0.8f, 2, 0.8f};
-constexpr float kArrowSpacing = 2.2f;  ///< m
+constexpr float kPaintLift = 0.02f;      ///< m
+constexpr float kGuideLineWidth = 0.3f;  ///< m
+constexpr float kTriggerHeight = 2;      ///< m
+/// Rolling back is measured from a line across the hill at its box.
+constexpr float kHillLineDepth = 0.8f;  ///< m
+constexpr float kArrowSpacing = 2.2f;   ///< m
 
 Mat4 PaintedAt(Vec2 place, float yaw) {
     const Pose pose = OnGround(place, yaw);
@@ -46,7 +48,7 @@ void PaintArrows(MeshBuilder& mesh, const std::vector<Vec2>& route) {
 SceneObject& AddGuide(SceneObject& root, const std::vector<Vec2>& route, const ZonePlan& zone, bool reversing) {
     const auto model = [&](MeshBuilder& mesh) {
         PaintArrows(mesh.Paint(reversing ? palette::kSkyBlue : palette::kYellow), route);
-        PaintOutline(mesh.Paint(palette::kOrange), zone, 0.3f);
+        PaintOutline(mesh.Paint(palette::kOrange), zone, kGuideLineWidth);
         if (zone.kind == ZonePlan::Kind::Stop) mesh.At(PaintedAt(zone.at, zone.yaw + 45)).Floor({1.2f, 1.2f});
         mesh.Flat().At(OnGround(zone.at).position + kUp * 3.2f).Taper(0, 0.45f, 0.9f, 4);
     };
@@ -68,7 +70,9 @@ DrivingCriterion AddCriterion(SceneObject& root, const CriterionPlan& plan, cons
     const Pose pose = OnGround(zone.at, zone.yaw);
     if (zone.kind == ZonePlan::Kind::Stop) {
         criterion.kind = CriterionKind::StopInBox;
-        criterion.stopBox = AddTrigger(root, plan.zone, pose, kStopSpot).Add<StopBox>();
+        // The box as painted, out to the outer edge of its line.
+        const Vec3 box{zone.size.x + kGuideLineWidth, kTriggerHeight, zone.size.y + kGuideLineWidth};
+        criterion.stopBox = AddTrigger(root, plan.zone, pose, box).Add<StopBox>();
         criterion.stopBox->criterionId = criterion.criterionId;
         criterion.stopBox->maxEntrySpeed = zone.maxEntrySpeed;
     } else {
@@ -105,7 +109,8 @@ void AddDrum(SceneObject& root, Vec2 place) {
 void WireHill(SceneObject& root, const GroundsPlan& grounds, DrivingSchoolLessonManager& manager) {
     const auto addLine = [&](const std::string& zone, void (DrivingSchoolLessonManager::*action)()) {
         if (!grounds.zones.contains(zone)) return;
-        auto& line = AddTrigger(root, zone + "_line", OnGround(grounds.zones.at(zone).at), {kHillWidth, 2, kStopSpot.z})
+        auto& line = AddTrigger(root, zone + "_line", OnGround(grounds.zones.at(zone).at),
+                                {kHillWidth, kTriggerHeight, kHillLineDepth})
                          .Add<TriggerVolume>();
         line.onEntered.Subscribe(&manager, action);
         manager.OnLessonBriefing.Subscribe(&line, &TriggerVolume::ResetConsumed);

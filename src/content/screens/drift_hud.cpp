@@ -1,4 +1,5 @@
 #include "content/screens/run_screens.h"
+#include "content/screens/shared_plates.h"
 #include "game_state/quilmar_event_flyer.h"
 #include "game_state/settings/game_settings_manager.h"
 #include "game_state/theme/theme.h"
@@ -19,6 +20,7 @@ constexpr int kHudOrder = 5;
 /// In front of the screens that close a run, online results among them, and behind the settings.
 constexpr int kRunOverOrder = 110;
 constexpr float kEdge = 28;
+constexpr float kSplitClockWidth = 200;
 
 struct ScoreCard {
     Node score;
@@ -52,14 +54,29 @@ Node AddSpeedometer(Node view, int side) {
     return view.Plate("Speed").Width(310).Pin(place, offset).Number("0 km/h", 54).Centered();
 }
 
-void AddClock(Node screen, DriftScoreManager& scorer) {
-    const Node plate = screen.Plate("Clock").Width(IsSplitScreenSession() ? 200 : 250).Pin(Anchor::Top, {0, kEdge});
-    scorer.timerText = plate.Number("", 68).Centered();
+PlateAndText AddClockPlate(Node parent, float width, Vec2 anchor, Vec2 offset) {
+    const Node plate = parent.Plate("Clock").Width(width).Pin(anchor, offset);
+    const Node time = plate.Number("", 68).Centered();
     plate.Caption("★ " + FormatGrouped(ActiveEvent::TargetScore()))
         .Ink(theme::kGold)
         .OneLine(Overflow::Shrink)
         .Centered();
+    return {plate, time};
+}
+
+/// Over the middle of one screen. A split screen has one in each half, beside the bar between the views, which cuts
+/// through neither.
+void AddClock(Node screen, Node player1, Node player2, DriftScoreManager& scorer) {
     scorer.urgentTimeColor = theme::kBad;
+    if (!IsSplitScreenSession()) {
+        scorer.timerText = AddClockPlate(screen, 250, Anchor::Top, {0, kEdge}).text;
+        return;
+    }
+    const PlateAndText clock = AddClockPlate(player1, kSplitClockWidth, Anchor::TopRight, {-kEdge, kEdge});
+    scorer.timerText = clock.text;
+    auto& shared = screen.Object().Add<SharedPlate>();
+    shared.original = clock.plate;
+    shared.copy = AddClockPlate(player2, kSplitClockWidth, Anchor::TopLeft, {kEdge, kEdge}).plate;
 }
 
 void AddNotification(Node view, DriftScoreManager& scorer) {
@@ -69,13 +86,15 @@ void AddNotification(Node view, DriftScoreManager& scorer) {
     scorer.notificationText = panel.Number("", 32).Ink(theme::kInk).Centered();
 }
 
-void AddPlayer2(Node screen, DriftScoreManager& scorer) {
+Node AddPlayer2(Node screen, DriftScoreManager& scorer) {
     const Node view = screen.Box("Player2").Span({0.5f, 0}, {1, 1});
-    const ScoreCard card = AddScoreCard(view, 500, {kEdge + 110, kEdge});
+    // After the clock, which keeps to the bar.
+    const ScoreCard card = AddScoreCard(view, 500, {2 * kEdge + kSplitClockWidth, kEdge});
     scorer.player2HudRoot = view;
     scorer.player2DriftScoreText = card.score;
     scorer.player2MultiplierText = card.multiplier;
     scorer.player2SpeedometerText = AddSpeedometer(view, 1);
+    return view;
 }
 
 }  // namespace
@@ -91,8 +110,7 @@ void AddDriftHud(DriftScoreManager& scorer) {
     scorer.speedometerText = AddSpeedometer(view, -1);
     scorer.speedHighColor = theme::kAccent;
     AddNotification(view, scorer);
-    AddPlayer2(screen, scorer);
-    AddClock(screen, scorer);
+    AddClock(screen, view, AddPlayer2(screen, scorer), scorer);
 
     if (TimeAttackManager* run = TimeAttackManager::Instance())
         run->OnRunEnded.Subscribe(&screen.Object(), [screen] {
@@ -107,7 +125,10 @@ void AddDriftHud(DriftScoreManager& scorer) {
 
 void AddCountdownScreen(TimeAttackStartSequence& start) {
     const Node screen = theme::Screen("Countdown", kHudOrder);
-    start.countdownText = screen.Number("", 230).Pin(Anchor::Center, {0, -190}).Centered().Shadowed().Hidden();
+    start.countdownText = AddSharedPlate(screen, [](Node half) {
+                              const Node count = half.Number("", 230).Pin(Anchor::Center, {0, -190});
+                              return PlateAndText{count.Centered().Shadowed().Hidden(), count};
+                          }).text;
 }
 
 }  // namespace gravlin

@@ -7,6 +7,15 @@
 #include "platform/scene/time.h"
 
 namespace gravlin::DrivingSchool {
+namespace {
+
+/// Heights are not judged.
+bool IsOverOnTheGround(Vec3 point, const Shape& box) {
+    const Vec3 local = box.ToLocal(point);
+    return std::abs(local.x) <= box.halfSize.x && std::abs(local.z) <= box.halfSize.z;
+}
+
+}  // namespace
 
 void StopBox::OnCreate() {
     if (!ForceTrigger(Object(), "StopBox:" + criterionId))
@@ -27,12 +36,13 @@ void StopBox::OnTriggerEnter(Collider& other) {
             Log::Info("[StopBox:{}] re-arm: stoppedTime and stopEvaluated reset for new attempt.", criterionId);
     }
     trackedBody = other.Object().GetAbove<RigidBody>();
+    trackedCollider = other;
     enteredSpeed = Speed();
 }
 
 void StopBox::OnFrame() {
     if (!trackedBody) return;
-    stoppedTime = Speed() <= stoppedSpeedThreshold ? stoppedTime + Time::Delta() : 0;
+    stoppedTime = Speed() <= stoppedSpeedThreshold && StandsOver() ? stoppedTime + Time::Delta() : 0;
     if (!fireOnHoldInsteadOfExit || stopEvaluated || stoppedTime < minHoldSeconds) return;
 
     stopEvaluated = true;
@@ -52,7 +62,13 @@ void StopBox::OnTriggerExit(Collider& other) {
 
 void StopBox::EndStay() {
     trackedBody = nullptr;
+    trackedCollider = nullptr;
     stoppedTime = 0;
+}
+
+bool StopBox::StandsOver() const {
+    const auto* box = Object().Get<Collider>();
+    return box && trackedCollider && IsOverOnTheGround(trackedCollider->PlacedShape().center, box->PlacedShape());
 }
 
 float StopBox::Speed() const {

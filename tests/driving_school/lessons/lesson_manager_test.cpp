@@ -32,15 +32,15 @@ protected:
     }
 
     /// Something tagged as the player's car comes into the box at `speed` m/s, stands there, and is gone.
-    void StopInBox(float speed) {
-        SceneObject& car = Scene::Create("car", {0, 0, -0.5f});
+    void StopInBox(float speed, Vec3 at = {0, 0, -0.5f}, Vec3 size = Vec3{1}) {
+        SceneObject& car = Scene::Create("car", at);
         car.SetTag("Player");
-        car.Add<BoxCollider>();
+        car.Add<BoxCollider>().size = size;
         RigidBody& body = car.Add<RigidBody>();
         body.SetVelocity(kForward * speed);
         RunFrames();
         SceneObject& floor = Scene::Create("floor", {0, -1, 0});
-        floor.Add<BoxCollider>().size = {9, 1, 9};
+        floor.Add<BoxCollider>().size = {20, 1, 20};
         body.SetVelocity({});
         RunFor(1.5);
         car.Destroy();
@@ -70,6 +70,16 @@ TEST_F(LessonTest, ARushedStopCostsDemeritsAndASlowerOneStillPasses) {
     StopInBox(8);
     EXPECT_EQ(manager->State(), LessonState::Passed);
     EXPECT_EQ(caption->text, "Lekker.");
+}
+
+TEST_F(LessonTest, AStopCountsWhereverTheCarsMiddleStandsInTheBoxAndNotWithABumperOverTheLine) {
+    box->Object().Get<BoxCollider>()->size = {3.4f, 2, 7};
+    manager->SkipBriefing();
+    const Vec3 car{1.6f, 1, 3.5f};
+    StopInBox(1, {0, 0, 4.5f}, car);
+    EXPECT_EQ(manager->State(), LessonState::InProgress) << "the nose alone in the box";
+    StopInBox(1, {-0.8f, 0, 1.6f}, car);
+    EXPECT_EQ(manager->State(), LessonState::Passed) << "the whole car in a corner of the box";
 }
 
 TEST_F(LessonTest, TheInstructorGrowsSternerUntilTheBudgetIsSpent) {

@@ -2,6 +2,7 @@
 #include "driving_school/detectors/learner_car.h"
 #include "driving_school/entry/blue_paper_unlock.h"
 #include "driving_school/lessons/driving_school_lesson_manager.h"
+#include "driving_school/volumes/stop_box.h"
 #include "game_state/scene_names.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/scenes.h"
@@ -19,6 +20,9 @@ DrivingSchoolLessonManager& Manager() {
 bool IsDriving() {
     return Manager().State() == LessonState::InProgress;
 }
+
+/// Boxes where the learner stops well away from the middle, still wholly inside: how far past it, in metres.
+const std::map<std::string, float, std::less<>> kStopsPastTheMiddle{{"parking_bay", 2.85f}};
 
 /// Follows the painted arrows with nothing but on/off keys.
 class Learner {
@@ -43,19 +47,28 @@ public:
         const school::SchoolPlan& plan = school::TheSchoolPlan();
         const school::LessonPlan& lesson = plan.lessons[Manager().currentLessonIndex];
         const std::vector<Vec2> route = lesson.RouteOf(index, plan.grounds);
-        const bool stops = Manager().CurrentLesson()->criteria[index].stopBox;
+        const StopBox* stop = Manager().CurrentLesson()->criteria[index].stopBox;
+        const std::string& zone = lesson.criteria[index].zone;
+        const auto past = kStopsPastTheMiddle.find(zone);
+        const float pastTheMiddle = past == kStopsPastTheMiddle.end() ? 0 : past->second;
         size_t leg = 1;
         const auto drive = [&] {
-            Follow(route, leg, lesson.criteria[index].reversing ? -1 : 1, stops,
+            Follow(route, leg, lesson.criteria[index].reversing ? -1 : 1, stop, pastTheMiddle,
                    lesson.lesson.timeLimitSeconds > 0 ? 7 : 2.2f);
             return !IsDriving() || Manager().LastResults()[index].Passed;
         };
-        Expect(game.RunUntil(drive, 60), "to reach " + lesson.criteria[index].zone);
+        Expect(game.RunUntil(drive, 60), "to reach " + zone);
         Keys(0, 0, false);
+        if (pastTheMiddle > 0) {
+            const Vec3 place = stop->Object().PointToLocal(Manager().playerVehicle->Object().Position());
+            Expect(std::abs(place.z) > 2.2f, "the stop in " + zone + " to count far from the middle of the box");
+            game.Shot("off-centre-" + zone);
+        }
     }
 
 private:
-    void Follow(const std::vector<Vec2>& route, size_t& leg, int direction, bool stops, float pace) {
+    void Follow(const std::vector<Vec2>& route, size_t& leg, int direction, bool stops, float pastTheMiddle,
+                float pace) {
         const VehicleController& car = *Manager().playerVehicle;
         const Vec2 place{car.Object().Position().x, car.Object().Position().z};
         const auto along = [&] { return glm::dot(place - route[leg - 1], Normalized(route[leg] - route[leg - 1])); };
@@ -67,7 +80,7 @@ private:
         const Vec2 aim = route[leg - 1] + Normalized(route[leg] - route[leg - 1]) * (along() + lookAhead);
         const float error =
             SignedAngle(Flat(car.Object().Forward()) * float(direction), {aim.x - place.x, 0, aim.y - place.y}, kUp);
-        const float toGo = stops && leg + 1 == route.size() ? left() : INFINITY;
+        const float toGo = stops && leg + 1 == route.size() ? left() + pastTheMiddle : INFINITY;
         const float wanted = toGo < 0.5f ? 0 : std::min(pace, 0.8f + 0.6f * toGo);
         Keys(std::abs(error) < 3 ? 0 : direction * int(Sign(error)), speed < wanted ? direction : 0,
              wanted == 0 || speed > wanted + 0.6f);

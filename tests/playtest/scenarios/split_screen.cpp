@@ -6,6 +6,10 @@
 #include "gameplay/run/time_attack_manager.h"
 #include "platform/render/camera.h"
 #include "platform/scene/scene.h"
+#include "platform/ui/label.h"
+#include "platform/ui/picture.h"
+#include "platform/ui/ui.h"
+#include "platform/ui/ui_rect.h"
 #include "playtest/harness/drift_driver.h"
 #include "vehicles/driving/vehicle_controller.h"
 #include "vehicles/spawning/vehicle_spawn_manager.h"
@@ -49,6 +53,30 @@ void ExpectTwoViews() {
         Expect(Hands::Sees(widget), fmt::format("{} on the screen", widget));
 }
 
+/// At each size, every box and line that shows keeps to one half, or covers the whole screen as a page does: only the
+/// bar between the views runs down the middle. Pictures at each size go by `name`.
+void ExpectEachBoxInOneHalf(Playtest& game, std::string_view name) {
+    for (const auto& [width, height] : {std::pair{1280, 720}, {2400, 1080}, {3840, 2160}}) {
+        game.Resize(width, height);
+        game.Shot(fmt::format("{}-{}x{}", name, width, height));
+        const float middle = width / 2.0f;
+        for (const UiRect* rect : Ui::UpdateLayout()) {
+            const SceneObject& object = rect->Object();
+            const auto* picture = object.Get<Picture>();
+            const auto* label = object.Get<Label>();
+            const bool isDrawn =
+                (picture && picture->IsEnabled()) || (label && label->IsEnabled() && !label->text.empty());
+            const Area bounds = rect->ScreenBounds().Intersection(rect->placed.clip);
+            if (!isDrawn || rect->placed.alpha <= 0 || bounds.IsEmpty() || object.name == "Separator" ||
+                bounds.Size().x >= width - 1)
+                continue;
+            Expect(bounds.max.x <= middle + 1 || bounds.min.x >= middle - 1,
+                   fmt::format("{} ({}) to keep to one half at {}x{}", object.name,
+                               label ? label->text : object.Parent()->name, width, height));
+        }
+    }
+}
+
 /// Both drive the whole run at once and both score.
 void DriveTogether(Playtest& game, DriverHands player2) {
     DriveRun(game, {Driver{.playerId = 1, .style = {.direction = 1, .linkInterval = 2.5f}},
@@ -81,9 +109,11 @@ void Play(Playtest& game) {
 
     StartTwoPlayerRun(game);
     ExpectTwoViews();
-    game.ShotInBothSizes("grid");
+    Expect(Hands::Sees("MusicPill") && Hands::Sees("3"), "the track and the count in the pictures");
+    ExpectEachBoxInOneHalf(game, "grid");
     DriveRun(game, {Driver{.playerId = 1}, Driver{.playerId = 2, .controls = Driver::ArrowKeys}}, 6);
-    game.ShotInBothSizes("drifting");
+    Expect(Hands::Sees("TipPanel") && Hands::Sees("StoryPanel"), "a tip and a line of narration in the pictures");
+    ExpectEachBoxInOneHalf(game, "drifting");
     DriveTogether(game, Driver::ArrowKeys);
     game.ShotInBothSizes("result");
 

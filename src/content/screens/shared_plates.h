@@ -1,0 +1,43 @@
+#pragma once
+
+#include <functional>
+
+#include "game_state/theme/theme.h"
+
+namespace gravlin {
+
+/// Where the plates of a `SharedPlate` go in a split screen.
+struct SplitLayout {
+    float drop = 0;              ///< canvas units lower than on one screen, to clear what each half shows at its top
+    bool keepsToTheBar = false;  ///< beside the bar between the views, `kBarInset` from it, rather than mid-half
+};
+
+/// Split screen gives each half its own copy of a plate that both players read, so that the bar between the views
+/// cuts through no box. The copy shows as the original does (shown, faded, scaled) while the screen is split, and its
+/// texts say what the original's say, in their colours. With `originalHalf`, the box that holds the original covers
+/// the left half while the screen is split and the whole screen otherwise, laid out as `split` says.
+class SharedPlate : public Component {
+public:
+    static constexpr float kBarInset = 28;  ///< canvas units
+
+    Ref<SceneObject> original;
+    Ref<SceneObject> copy;
+    Ref<SceneObject> originalHalf;
+    SplitLayout split;
+
+private:
+    void OnAfterFrame() override;
+};
+
+/// A plate and the text on it.
+struct PlateAndText {
+    theme::Node plate;
+    theme::Node text;
+};
+
+/// Builds a plate with `addPlate` in a box over the whole screen, or its left half while it is split, and a copy in
+/// the right half. Returns the first.
+PlateAndText AddSharedPlate(theme::Node screen, const std::function<PlateAndText(theme::Node half)>& addPlate,
+                            SplitLayout split = {});
+
+}  // namespace gravlin
