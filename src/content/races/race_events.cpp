@@ -16,8 +16,10 @@ constexpr int kGridSlots = 5;        ///< the player and four rivals
 constexpr float kRowGap = 7;         ///< m
 constexpr float kSlotSide = 2.4f;    ///< m either side of the centre line
 constexpr float kGateHeight = 4.6f;  ///< m to the banner
-constexpr float kAreaLength = 26;    ///< m of street round the grid that counts as the race's area
-constexpr int kCameraDepth = 20;     ///< in front of the chase camera
+/// m from the tarmac's edge to a gate's post: clear of a car that cuts the kerb and of the chase camera behind it.
+constexpr float kPostClearance = 2.5f;
+constexpr float kAreaLength = 26;  ///< m of street round the grid that counts as the race's area
+constexpr int kCameraDepth = 20;   ///< in front of the chase camera
 
 std::shared_ptr<Material> GridPaint() {
     auto paint = std::make_shared<Material>(*kit::materials::Matte());
@@ -35,34 +37,38 @@ void Chequers(MeshBuilder& mesh, float width, float depth, float square) {
                 .Floor({square, square});
 }
 
-void GateModel(MeshBuilder& mesh, float width, bool finish) {
-    mesh.BothSides([&] {
-        mesh.Paint(palette::kCharcoal).At({width / 2 + 0.4f, 0, 0}).Cylinder(0.16f, kGateHeight + 0.6f, 10);
-    });
+/// The banner across the street between the posts, `span` metres apart.
+void GateBanner(MeshBuilder& mesh, float span, bool finish) {
     if (finish) {
         mesh.At({0, kGateHeight, 0}).Group([&] {
-            for (int i = 0; i < static_cast<int>(width / 0.6f); ++i)
+            for (int i = 0; i < static_cast<int>(span / 0.6f); ++i)
                 for (int row = 0; row < 2; ++row)
                     mesh.Paint((i + row) % 2 == 0 ? kWhite : palette::kCharcoal)
-                        .At({(i + 0.5f) * 0.6f - width / 2, row * 0.6f, 0})
+                        .At({(i + 0.5f) * 0.6f - span / 2, row * 0.6f, 0})
                         .Box({0.6f, 0.6f, 0.12f});
         });
     } else {
-        mesh.Paint(theme::kAccent).At({0, kGateHeight + 0.3f, 0}).Box({width + 0.8f, 0.9f, 0.14f}, 0.03f);
-        mesh.Paint(theme::kGold).At({0, kGateHeight + 0.3f, 0}).Box({width * 0.5f, 0.3f, 0.16f});
+        mesh.Paint(theme::kAccent).At({0, kGateHeight + 0.3f, 0}).Box({span, 0.9f, 0.14f}, 0.03f);
+        mesh.Paint(theme::kGold).At({0, kGateHeight + 0.3f, 0}).Box({span * 0.4f, 0.3f, 0.16f});
     }
 }
 
+void GatePost(MeshBuilder& mesh) {
+    mesh.Paint(palette::kCharcoal).Cylinder(0.16f, kGateHeight + 0.6f, 10);
+}
+
 void AddGate(SceneObject& event, const Leg& leg, const GateSpot& spot, int id, bool finish, RaceEvent& race) {
-    const float width = leg.street->width;
+    const float width = leg.street->width, span = width + 2 * kPostClearance;
     SceneObject& gate = event.AddChild(fmt::format("{}_{}", finish ? "Finish" : "Checkpoint", id));
     gate.SetPose(leg.At(spot.distance));
     BoxCollider& box = gate.Add<BoxCollider>();
     box.isTrigger = true;
     box.size = {width + 2, 5, 3};
     box.center = {0, 2.5f, 0};
-    kit::Show(gate, fmt::format("race_gate_{:.0f}_{}", width, finish),
-              [&](MeshBuilder& m) { GateModel(m, width, finish); });
+    kit::Show(gate, fmt::format("race_gate_{:.0f}_{}", span, finish),
+              [&](MeshBuilder& m) { GateBanner(m, span, finish); });
+    for (const float side : {-1.0f, 1.0f})
+        kit::Show(gate.AddChild("Post", {side * span / 2, 0, 0}), "race_gate_post", GatePost);
     Checkpoint& checkpoint = gate.Add<Checkpoint>([&](Checkpoint& c) {
         c.checkpointID = id;
         c.parentRaceEvent = race;
