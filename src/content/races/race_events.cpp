@@ -1,13 +1,16 @@
 #include "content/races/race_events.h"
 #include "content/kit/kit.h"
 #include "content/races/courses.h"
+#include "content/town/models/pieces.h"
 #include "game_state/theme/theme.h"
+#include "gameplay/arena/daynight_system.h"
 #include "gameplay/race/checkpoint.h"
 #include "gameplay/race/pre_race_cinematic_camera.h"
 #include "gameplay/race/pre_race_setup_script.h"
 #include "gameplay/race/race_event.h"
 #include "platform/physics/collider.h"
 #include "platform/render/camera.h"
+#include "platform/render/light.h"
 
 namespace gravlin::races {
 namespace {
@@ -20,6 +23,12 @@ constexpr float kGateHeight = 4.6f;  ///< m to the banner
 constexpr float kPostClearance = 2.5f;
 constexpr float kAreaLength = 26;  ///< m of street round the grid that counts as the race's area
 constexpr int kCameraDepth = 20;   ///< in front of the chase camera
+/// The start gantry over the line in front of the grid: tall enough to stand above the stalls and walls round a
+/// grid, so that it shows down the streets that lead to it.
+constexpr float kGantryBoard = 7.4f;  ///< m to the foot of the race's name
+constexpr float kGantryHeight = 10;   ///< m to the top of its posts
+constexpr Vec2 kNameBoard{11, 2.2f};  ///< m
+constexpr Vec2 kPressBoard{6.5f, 1};  ///< m, under the name
 
 std::shared_ptr<Material> GridPaint() {
     auto paint = std::make_shared<Material>(*kit::materials::Matte());
@@ -75,6 +84,52 @@ void AddGate(SceneObject& event, const Leg& leg, const GateSpot& spot, int id, b
     });
     if (finish) gate.Add<FinishLine>().parentRaceEvent = race;
     race.checkpoints.push_back(checkpoint);
+}
+
+void GantryPost(MeshBuilder& mesh) {
+    mesh.Paint(palette::kCharcoal).Taper(0.32f, 0.22f, kGantryHeight, 10);
+}
+
+/// The truss that carries the boards, and the lamp heads along its top.
+void GantryBeam(MeshBuilder& mesh, float span) {
+    for (const float y : {kGantryBoard - 1.5f, kGantryHeight - 0.35f})
+        mesh.Paint(palette::kCharcoal).At({0, y, 0}).Box({span, 0.3f, 0.3f});
+    for (float x = -span / 2; x <= span / 2; x += 1.6f)
+        mesh.Paint(palette::kCharcoal).Tube({{x, kGantryBoard - 1.5f, 0}, {x + 0.8f, kGantryHeight - 0.35f, 0}}, 0.06f);
+}
+
+void GantryLamps(MeshBuilder& mesh, float span) {
+    for (const float x : {-span / 3, 0.0f, span / 3})
+        mesh.Paint(kWhite).At({x, kGantryHeight - 0.1f, 0}).Box({1.4f, 0.35f, 0.7f});
+}
+
+/// Over the line in front of the grid, boards on both faces: the race's name and how to start it, lit after dusk.
+void AddStartGantry(SceneObject& event, const Leg& leg, const Course& course) {
+    const float span = leg.street->width + 2 * kPostClearance;
+    SceneObject& gantry = event.AddChild("StartGantry");
+    gantry.SetPose(leg.At(course.gridFront + 4));
+    for (const float side : {-1.0f, 1.0f})
+        kit::Show(gantry.AddChild("Post", {side * span / 2, 0, 0}), "race_gantry_post", GantryPost);
+    kit::Show(gantry, fmt::format("race_gantry_{:.0f}", span), [&](MeshBuilder& m) { GantryBeam(m, span); });
+    kit::Show(
+        gantry.AddChild("Lamps"), fmt::format("race_gantry_lamps_{:.0f}", span),
+        [&](MeshBuilder& m) { GantryLamps(m, span); }, kit::materials::NightGlow());
+    for (const Quat& facing : {Quat{}, Yaw(180)}) {
+        town::AddSign(gantry, course.name, {facing * Vec3{0, kGantryBoard, 0.2f}, facing}, kNameBoard, theme::kAccent,
+                      kWhite);
+        town::AddSign(gantry, "Press E to race", {facing * Vec3{0, kGantryBoard - 1.2f, 0.2f}, facing}, kPressBoard,
+                      theme::kGold, palette::kCharcoal);
+    }
+    for (const float x : {-span / 3, span / 3}) {
+        SceneObject& lamp = gantry.AddChild("Floodlight", {x, kGantryHeight - 0.5f, 1.5f});
+        lamp.SetTag(DaynightSystem::kNightLightTag);
+        lamp.Add<Light>([](Light& light) {
+            light.color = Color::Hex(0xFFE2B0);
+            light.intensity = 1.6f;
+            light.range = 26;
+            light.halo = 1.6f;
+        });
+    }
 }
 
 /// Slot boxes for the grid and a chequered line across the street at its front: the area that E starts.
@@ -158,6 +213,7 @@ void AddRaceEvent(SceneObject& parent, const town::StreetPlan& plan, const Cours
         AddGate(event, legs[spot.leg], spot, static_cast<int>(i), i + 1 == course.gates.size(), race);
     }
     PaintGrid(event, first, course, race);
+    AddStartGantry(event, first, course);
     AddFlyThrough(event, first, course, race);
     race.raceInfoUI = AddPanel(course);
 }

@@ -20,7 +20,8 @@ namespace gravlin {
 namespace {
 
 constexpr const char* kEvent = "shumba_street_gp";
-/// m that a gate's post keeps clear of the tarmac, and that the car and the chase camera keep from a post's axis.
+/// m that a post of a gate or a gantry keeps clear of the tarmac, and that the car and the chase camera keep from a
+/// post's axis.
 constexpr float kPostClearOfTarmac = 2;
 constexpr float kPostClearOfCar = 1.5f;
 
@@ -34,14 +35,20 @@ std::vector<std::pair<std::string, float>> StreetEventClocks() {
     return clocks;
 }
 
-/// The posts of every race's gates, which stand on the gates as their children.
-std::vector<Ref<SceneObject>> GatePosts() {
+/// The posts of every race's gates and of its start gantry, which stand on them as their children.
+std::vector<Ref<SceneObject>> RacePosts() {
     std::vector<Ref<SceneObject>> posts;
-    for (RaceEvent* race : Scene::FindAll<RaceEvent>())
-        for (Checkpoint* gate : race->checkpoints)
-            for (SceneObject* part : gate->Object().Children())
-                if (part->name == "Post") posts.push_back(part);
-    Expect(posts.size() >= 2 * 17, "two posts on every gate");
+    const auto add = [&](const SceneObject& frame) {
+        for (SceneObject* part : frame.Children())
+            if (part->name == "Post") posts.push_back(part);
+    };
+    for (RaceEvent* race : Scene::FindAll<RaceEvent>()) {
+        for (Checkpoint* gate : race->checkpoints) add(gate->Object());
+        const SceneObject* gantry = race->Object().FindChild("StartGantry");
+        Expect(gantry, "a start gantry over " + race->eventName);
+        add(*gantry);
+    }
+    Expect(posts.size() >= 2 * (17 + 2), "two posts on every gate and gantry");
     return posts;
 }
 
@@ -62,9 +69,9 @@ float ClearOfTarmac(const town::StreetPlan& plan, Vec3 at) {
     return clear;
 }
 
-/// The nearest that the car or the chase camera has come to a gate's post, in m.
+/// The nearest that the car or the chase camera has come to a post of the race's furniture, in m.
 struct PostWatch {
-    std::vector<Ref<SceneObject>> posts = GatePosts();
+    std::vector<Ref<SceneObject>> posts = RacePosts();
     float car = INFINITY, camera = INFINITY;
 
     void Look(const TownTour& tour) {
@@ -122,16 +129,20 @@ void Play(Playtest& game) {
     const auto clocks = StreetEventClocks();
     TownTour tour(game, kEvent, std::ranges::find(clocks, kEvent, &std::pair<std::string, float>::first)->second);
     TimeAttackManager& run = *TimeAttackManager::Instance();
+    game.Shot("spawn");
+    const Vec3 crossroads = tour.Plan().junctions[tour.Plan().JunctionNamed("east_gate")].position;
+    ShootFromTheAir(game, "start-gantry", crossroads + Vec3{0, 1.5f, -6},
+                    Scene::FindNamed("StartGantry")->Position() + Vec3{0, 6, 0});
     RaceEvent& circuit = EventNamed("Market Block Circuit");
     PostWatch posts;
     for (const SceneObject* post : posts.posts)
         Expect(ClearOfTarmac(tour.Plan(), post->Position()) >= kPostClearOfTarmac,
-               fmt::format("a gate's post clear of the tarmac (at {:.0f}, {:.0f}: {:.2f} m)", post->Position().x,
+               fmt::format("a race post clear of the tarmac (at {:.0f}, {:.0f}: {:.2f} m)", post->Position().x,
                            post->Position().z, ClearOfTarmac(tour.Plan(), post->Position())));
     for (const SceneObject* post : posts.posts) {
         const auto inside = Physics::OverlapBox(post->Position() + Vec3{0, 3, 0}, {0.4f, 5, 0.4f});
         Expect(inside.empty(),
-               fmt::format("a gate's post standing in the open (at {:.0f}, {:.0f}: {})", post->Position().x,
+               fmt::format("a race post standing in the open (at {:.0f}, {:.0f}: {})", post->Position().x,
                            post->Position().z, inside.empty() ? "" : inside.front()->Object().name));
     }
     tour.Route({"arena_east"});
@@ -182,7 +193,7 @@ void Play(Playtest& game) {
     // From the spawn, with time for a new player's mistakes.
     const float used = run.TimeLimit() - run.TimeRemaining();
     fmt::print(
-        "the circuit from the spawn: {:.1f} s of the clock; the car came within {:.2f} m of a gate's post and "
+        "the circuit from the spawn: {:.1f} s of the clock; the car came within {:.2f} m of a race post and "
         "the chase camera within {:.2f} m\n",
         used, posts.car, posts.camera);
     for (const auto& [id, limit] : clocks)
@@ -209,9 +220,12 @@ void Play(Playtest& game) {
     Expect(!manager.isRaceActive && !manager.lastRaceCompleted, "Q to end the sprint");
     Expect(tour.Car().isActive, "the car back after Q");
     game.Shot("quit");
+    const Vec3 westCrossroads = tour.Plan().junctions[tour.Plan().JunctionNamed("west_gate")].position;
+    ShootFromTheAir(game, "sprint-gantry-by-night", westCrossroads + Vec3{0, 1.5f, 6},
+                    sprint.Object().FindChild("StartGantry")->Position() + Vec3{0, 6, 0});
 
     // The sprint again, standing on the grid until the run's clock runs out.
-    game.RunFor(1);
+    Stop(game, tour);
     LineUp(game, tour, sprint, nullptr);
     Expect(game.RunUntil([&] { return !run.IsRunning(); }, run.TimeRemaining() + 1), "the run's clock to run out");
     const RaceDisplay& display = *Scene::Find<RaceDisplay>();
