@@ -130,11 +130,11 @@ void Play(Playtest& game) {
     TownTour tour(game, kEvent, std::ranges::find(clocks, kEvent, &std::pair<std::string, float>::first)->second);
     TimeAttackManager& run = *TimeAttackManager::Instance();
     game.Shot("spawn");
-    const Vec3 crossroads = tour.Plan().junctions[tour.Plan().JunctionNamed("east_gate")].position;
-    ShootFromTheAir(game, "start-gantry", crossroads + Vec3{0, 1.5f, -6},
-                    Scene::FindNamed("StartGantry")->Position() + Vec3{0, 6, 0});
     RaceEvent& circuit = EventNamed("Market Block Circuit");
     PostWatch posts;
+    const Vec3 crossroads = tour.Plan().junctions[tour.Plan().JunctionNamed("east_gate")].position;
+    ShootFromTheAir(game, "start-gantry", crossroads + Vec3{0, 1.5f, -6},
+                    circuit.Object().FindChild("StartGantry")->Position() + Vec3{0, 6, 0});
     for (const SceneObject* post : posts.posts)
         Expect(ClearOfTarmac(tour.Plan(), post->Position()) >= kPostClearOfTarmac,
                fmt::format("a race post clear of the tarmac (at {:.0f}, {:.0f}: {:.2f} m)", post->Position().x,
