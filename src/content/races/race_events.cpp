@@ -23,8 +23,8 @@ constexpr float kGateHeight = 4.6f;  ///< m to the banner
 constexpr float kPostClearance = 2.5f;
 constexpr float kAreaLength = 26;  ///< m of street round the grid that counts as the race's area
 constexpr int kCameraDepth = 20;   ///< in front of the chase camera
-/// The start gantry over the line in front of the grid: tall enough to stand above the stalls and walls round a
-/// grid, so that it shows down the streets that lead to it.
+/// The start gantry over the grid's front row, back from the corner: tall enough to stand above the stalls and walls
+/// round a grid, so that it shows down the streets that lead to it.
 constexpr float kGantryBoard = 7.4f;  ///< m to the foot of the race's name
 constexpr float kGantryHeight = 10;   ///< m to the top of its posts
 constexpr Vec2 kNameBoard{11, 2.2f};  ///< m
@@ -66,6 +66,13 @@ void GatePost(MeshBuilder& mesh) {
     mesh.Paint(palette::kCharcoal).Cylinder(0.16f, kGateHeight + 0.6f, 10);
 }
 
+/// A post of a gate or of a gantry: solid, as the street's lamps are, and clear of the tarmac.
+void AddPost(SceneObject& frame, float across, float height, const char* key, const kit::Model& model) {
+    SceneObject& post = frame.AddChild("Post", {across, 0, 0});
+    town::MakeSolid(post, {}, {0.45f, height, 0.45f});
+    kit::Show(post, key, model);
+}
+
 void AddGate(SceneObject& event, const Leg& leg, const GateSpot& spot, int id, bool finish, RaceEvent& race) {
     const float width = leg.street->width, span = width + 2 * kPostClearance;
     SceneObject& gate = event.AddChild(fmt::format("{}_{}", finish ? "Finish" : "Checkpoint", id));
@@ -77,7 +84,7 @@ void AddGate(SceneObject& event, const Leg& leg, const GateSpot& spot, int id, b
     kit::Show(gate, fmt::format("race_gate_{:.0f}_{}", span, finish),
               [&](MeshBuilder& m) { GateBanner(m, span, finish); });
     for (const float side : {-1.0f, 1.0f})
-        kit::Show(gate.AddChild("Post", {side * span / 2, 0, 0}), "race_gate_post", GatePost);
+        AddPost(gate, side * span / 2, kGateHeight + 0.6f, "race_gate_post", GatePost);
     Checkpoint& checkpoint = gate.Add<Checkpoint>([&](Checkpoint& c) {
         c.checkpointID = id;
         c.parentRaceEvent = race;
@@ -103,13 +110,13 @@ void GantryLamps(MeshBuilder& mesh, float span) {
         mesh.Paint(kWhite).At({x, kGantryHeight - 0.1f, 0}).Box({1.4f, 0.35f, 0.7f});
 }
 
-/// Over the line in front of the grid, boards on both faces: the race's name and how to start it, lit after dusk.
+/// Over the grid's front row, boards on both faces: the race's name and how to start it, lit after dusk.
 void AddStartGantry(SceneObject& event, const Leg& leg, const Course& course) {
     const float span = leg.street->width + 2 * kPostClearance;
     SceneObject& gantry = event.AddChild("StartGantry");
-    gantry.SetPose(leg.At(course.gridFront + 4));
+    gantry.SetPose(leg.At(course.gridFront));
     for (const float side : {-1.0f, 1.0f})
-        kit::Show(gantry.AddChild("Post", {side * span / 2, 0, 0}), "race_gantry_post", GantryPost);
+        AddPost(gantry, side * span / 2, kGantryHeight, "race_gantry_post", GantryPost);
     kit::Show(gantry, fmt::format("race_gantry_{:.0f}", span), [&](MeshBuilder& m) { GantryBeam(m, span); });
     kit::Show(
         gantry.AddChild("Lamps"), fmt::format("race_gantry_lamps_{:.0f}", span),

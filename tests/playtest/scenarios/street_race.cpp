@@ -140,7 +140,8 @@ void Play(Playtest& game) {
                fmt::format("a race post clear of the tarmac (at {:.0f}, {:.0f}: {:.2f} m)", post->Position().x,
                            post->Position().z, ClearOfTarmac(tour.Plan(), post->Position())));
     for (const SceneObject* post : posts.posts) {
-        const auto inside = Physics::OverlapBox(post->Position() + Vec3{0, 3, 0}, {0.4f, 5, 0.4f});
+        const QueryFilter others{.accept = [&](const Collider& collider) { return &collider.Object() != post; }};
+        const auto inside = Physics::OverlapBox(post->Position() + Vec3{0, 3, 0}, {0.4f, 5, 0.4f}, {}, others);
         Expect(inside.empty(),
                fmt::format("a race post standing in the open (at {:.0f}, {:.0f}: {})", post->Position().x,
                            post->Position().z, inside.empty() ? "" : inside.front()->Object().name));
