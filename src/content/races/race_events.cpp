@@ -23,8 +23,8 @@ constexpr float kGateHeight = 4.6f;  ///< m to the banner
 constexpr float kPostClearance = 2.5f;
 constexpr float kAreaLength = 26;  ///< m of street round the grid that counts as the race's area
 constexpr int kCameraDepth = 20;   ///< in front of the chase camera
-/// The start gantry over the grid's front row, back from the corner: tall enough to stand above the stalls and walls
-/// round a grid, so that it shows down the streets that lead to it.
+/// The start gantry over the middle of the grid, back from the corner that cars cut: tall enough to stand above the
+/// stalls and walls round a grid, so that it shows down the streets that lead to it.
 constexpr float kGantryBoard = 7.4f;  ///< m to the foot of the race's name
 constexpr float kGantryHeight = 10;   ///< m to the top of its posts
 constexpr Vec2 kNameBoard{11, 2.2f};  ///< m
@@ -110,11 +110,11 @@ void GantryLamps(MeshBuilder& mesh, float span) {
         mesh.Paint(kWhite).At({x, kGantryHeight - 0.1f, 0}).Box({1.4f, 0.35f, 0.7f});
 }
 
-/// Over the grid's front row, boards on both faces: the race's name and how to start it, lit after dusk.
+/// Over the middle of the grid, boards on both faces: the race's name and how to start it, lit after dusk.
 void AddStartGantry(SceneObject& event, const Leg& leg, const Course& course) {
     const float span = leg.street->width + 2 * kPostClearance;
     SceneObject& gantry = event.AddChild("StartGantry");
-    gantry.SetPose(leg.At(course.gridFront));
+    gantry.SetPose(leg.At(course.gridFront - kRowGap));
     for (const float side : {-1.0f, 1.0f})
         AddPost(gantry, side * span / 2, kGantryHeight, "race_gantry_post", GantryPost);
     kit::Show(gantry, fmt::format("race_gantry_{:.0f}", span), [&](MeshBuilder& m) { GantryBeam(m, span); });
