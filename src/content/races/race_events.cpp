@@ -19,7 +19,7 @@ constexpr int kGridSlots = 5;        ///< the player and four rivals
 constexpr float kRowGap = 7;         ///< m
 constexpr float kSlotSide = 2.4f;    ///< m either side of the centre line
 constexpr float kGateHeight = 4.6f;  ///< m to the banner
-/// m from the tarmac's edge to a gate's post: clear of a car that cuts the kerb and of the chase camera behind it.
+/// m from the tarmac's edge to a post of a gate or a gantry: clear of a car that cuts the kerb and of the chase camera.
 constexpr float kPostClearance = 2.5f;
 constexpr float kAreaLength = 26;  ///< m of street round the grid that counts as the race's area
 constexpr int kCameraDepth = 20;   ///< in front of the chase camera
