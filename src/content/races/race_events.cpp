@@ -1,13 +1,16 @@
 #include "content/races/race_events.h"
 #include "content/kit/kit.h"
 #include "content/races/courses.h"
+#include "content/town/models/pieces.h"
 #include "game_state/theme/theme.h"
+#include "gameplay/arena/daynight_system.h"
 #include "gameplay/race/checkpoint.h"
 #include "gameplay/race/pre_race_cinematic_camera.h"
 #include "gameplay/race/pre_race_setup_script.h"
 #include "gameplay/race/race_event.h"
 #include "platform/physics/collider.h"
 #include "platform/render/camera.h"
+#include "platform/render/light.h"
 
 namespace gravlin::races {
 namespace {
@@ -16,8 +19,16 @@ constexpr int kGridSlots = 5;        ///< the player and four rivals
 constexpr float kRowGap = 7;         ///< m
 constexpr float kSlotSide = 2.4f;    ///< m either side of the centre line
 constexpr float kGateHeight = 4.6f;  ///< m to the banner
-constexpr float kAreaLength = 26;    ///< m of street round the grid that counts as the race's area
-constexpr int kCameraDepth = 20;     ///< in front of the chase camera
+/// m from the tarmac's edge to a post of a gate or a gantry: clear of a car that cuts the kerb and of the chase camera.
+constexpr float kPostClearance = 2.5f;
+constexpr float kAreaLength = 26;  ///< m of street round the grid that counts as the race's area
+constexpr int kCameraDepth = 20;   ///< in front of the chase camera
+/// The start gantry over the middle of the grid, back from the corner that cars cut: tall enough to stand above the
+/// stalls and walls round a grid, so that it shows down the streets that lead to it.
+constexpr float kGantryBoard = 7.4f;  ///< m to the foot of the race's name
+constexpr float kGantryHeight = 10;   ///< m to the top of its posts
+constexpr Vec2 kNameBoard{11, 2.2f};  ///< m
+constexpr Vec2 kPressBoard{6.5f, 1};  ///< m, under the name
 
 std::shared_ptr<Material> GridPaint() {
     auto paint = std::make_shared<Material>(*kit::materials::Matte());
@@ -35,40 +46,97 @@ void Chequers(MeshBuilder& mesh, float width, float depth, float square) {
                 .Floor({square, square});
 }
 
-void GateModel(MeshBuilder& mesh, float width, bool finish) {
-    mesh.BothSides([&] {
-        mesh.Paint(palette::kCharcoal).At({width / 2 + 0.4f, 0, 0}).Cylinder(0.16f, kGateHeight + 0.6f, 10);
-    });
+/// The banner across the street between the posts, `span` metres apart.
+void GateBanner(MeshBuilder& mesh, float span, bool finish) {
     if (finish) {
         mesh.At({0, kGateHeight, 0}).Group([&] {
-            for (int i = 0; i < static_cast<int>(width / 0.6f); ++i)
+            for (int i = 0; i < static_cast<int>(span / 0.6f); ++i)
                 for (int row = 0; row < 2; ++row)
                     mesh.Paint((i + row) % 2 == 0 ? kWhite : palette::kCharcoal)
-                        .At({(i + 0.5f) * 0.6f - width / 2, row * 0.6f, 0})
+                        .At({(i + 0.5f) * 0.6f - span / 2, row * 0.6f, 0})
                         .Box({0.6f, 0.6f, 0.12f});
         });
     } else {
-        mesh.Paint(theme::kAccent).At({0, kGateHeight + 0.3f, 0}).Box({width + 0.8f, 0.9f, 0.14f}, 0.03f);
-        mesh.Paint(theme::kGold).At({0, kGateHeight + 0.3f, 0}).Box({width * 0.5f, 0.3f, 0.16f});
+        mesh.Paint(theme::kAccent).At({0, kGateHeight + 0.3f, 0}).Box({span, 0.9f, 0.14f}, 0.03f);
+        mesh.Paint(theme::kGold).At({0, kGateHeight + 0.3f, 0}).Box({span * 0.4f, 0.3f, 0.16f});
     }
 }
 
+void GatePost(MeshBuilder& mesh) {
+    mesh.Paint(palette::kCharcoal).Cylinder(0.16f, kGateHeight + 0.6f, 10);
+}
+
+/// A post of a gate or of a gantry: solid, as the street's lamps are, and clear of the tarmac.
+void AddPost(SceneObject& frame, float across, float height, const char* key, const kit::Model& model) {
+    SceneObject& post = frame.AddChild("Post", {across, 0, 0});
+    town::MakeSolid(post, {}, {0.45f, height, 0.45f});
+    kit::Show(post, key, model);
+}
+
 void AddGate(SceneObject& event, const Leg& leg, const GateSpot& spot, int id, bool finish, RaceEvent& race) {
-    const float width = leg.street->width;
+    const float width = leg.street->width, span = width + 2 * kPostClearance;
     SceneObject& gate = event.AddChild(fmt::format("{}_{}", finish ? "Finish" : "Checkpoint", id));
     gate.SetPose(leg.At(spot.distance));
     BoxCollider& box = gate.Add<BoxCollider>();
     box.isTrigger = true;
     box.size = {width + 2, 5, 3};
     box.center = {0, 2.5f, 0};
-    kit::Show(gate, fmt::format("race_gate_{:.0f}_{}", width, finish),
-              [&](MeshBuilder& m) { GateModel(m, width, finish); });
+    kit::Show(gate, fmt::format("race_gate_{:.0f}_{}", span, finish),
+              [&](MeshBuilder& m) { GateBanner(m, span, finish); });
+    for (const float side : {-1.0f, 1.0f})
+        AddPost(gate, side * span / 2, kGateHeight + 0.6f, "race_gate_post", GatePost);
     Checkpoint& checkpoint = gate.Add<Checkpoint>([&](Checkpoint& c) {
         c.checkpointID = id;
         c.parentRaceEvent = race;
     });
     if (finish) gate.Add<FinishLine>().parentRaceEvent = race;
     race.checkpoints.push_back(checkpoint);
+}
+
+void GantryPost(MeshBuilder& mesh) {
+    mesh.Paint(palette::kCharcoal).Taper(0.32f, 0.22f, kGantryHeight, 10);
+}
+
+/// The truss that carries the boards, and the lamp heads along its top.
+void GantryBeam(MeshBuilder& mesh, float span) {
+    for (const float y : {kGantryBoard - 1.5f, kGantryHeight - 0.35f})
+        mesh.Paint(palette::kCharcoal).At({0, y, 0}).Box({span, 0.3f, 0.3f});
+    for (float x = -span / 2; x <= span / 2; x += 1.6f)
+        mesh.Paint(palette::kCharcoal).Tube({{x, kGantryBoard - 1.5f, 0}, {x + 0.8f, kGantryHeight - 0.35f, 0}}, 0.06f);
+}
+
+void GantryLamps(MeshBuilder& mesh, float span) {
+    for (const float x : {-span / 3, 0.0f, span / 3})
+        mesh.Paint(kWhite).At({x, kGantryHeight - 0.1f, 0}).Box({1.4f, 0.35f, 0.7f});
+}
+
+/// Over the middle of the grid, boards on both faces: the race's name and how to start it, lit after dusk.
+void AddStartGantry(SceneObject& event, const Leg& leg, const Course& course) {
+    const float span = leg.street->width + 2 * kPostClearance;
+    SceneObject& gantry = event.AddChild("StartGantry");
+    gantry.SetPose(leg.At(course.gridFront - kRowGap));
+    for (const float side : {-1.0f, 1.0f})
+        AddPost(gantry, side * span / 2, kGantryHeight, "race_gantry_post", GantryPost);
+    kit::Show(gantry, fmt::format("race_gantry_{:.0f}", span), [&](MeshBuilder& m) { GantryBeam(m, span); });
+    kit::Show(
+        gantry.AddChild("Lamps"), fmt::format("race_gantry_lamps_{:.0f}", span),
+        [&](MeshBuilder& m) { GantryLamps(m, span); }, kit::materials::NightGlow());
+    for (const Quat& facing : {Quat{}, Yaw(180)}) {
+        town::AddSign(gantry, course.name, {facing * Vec3{0, kGantryBoard, 0.2f}, facing}, kNameBoard, theme::kAccent,
+                      kWhite);
+        town::AddSign(gantry, "Press E to race", {facing * Vec3{0, kGantryBoard - 1.2f, 0.2f}, facing}, kPressBoard,
+                      theme::kGold, palette::kCharcoal);
+    }
+    for (const float x : {-span / 3, span / 3}) {
+        SceneObject& lamp = gantry.AddChild("Floodlight", {x, kGantryHeight - 0.5f, 1.5f});
+        lamp.SetTag(DaynightSystem::kNightLightTag);
+        lamp.Add<Light>([](Light& light) {
+            light.color = Color::Hex(0xFFE2B0);
+            light.intensity = 1.6f;
+            light.range = 26;
+            light.halo = 1.6f;
+        });
+    }
 }
 
 /// Slot boxes for the grid and a chequered line across the street at its front: the area that E starts.
@@ -152,6 +220,7 @@ void AddRaceEvent(SceneObject& parent, const town::StreetPlan& plan, const Cours
         AddGate(event, legs[spot.leg], spot, static_cast<int>(i), i + 1 == course.gates.size(), race);
     }
     PaintGrid(event, first, course, race);
+    AddStartGantry(event, first, course);
     AddFlyThrough(event, first, course, race);
     race.raceInfoUI = AddPanel(course);
 }

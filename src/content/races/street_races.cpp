@@ -22,9 +22,9 @@ void AddRaceDisplay() {
     display.checkpointText = plate.Text("", 22).Muted();
     display.timeText = plate.Number("", 50);
 
-    const theme::Node outcome = screen.Panel("RaceOutcome").Width(560).Pin(Anchor::Center, {0, -150});
+    const theme::Node outcome = screen.Panel("RaceOutcome").Width(480).Pin(Anchor::Center, {0, -150});
     display.outcomePanel = outcome.Object();
-    display.outcomeTitle = outcome.Heading("").Centered().Ink(theme::kGold);
+    display.outcomeTitle = outcome.Heading("").Centered().Ink(theme::kGold).OneLine(Overflow::Shrink);
     display.outcomeText = outcome.Text("").Centered();
 }
 

@@ -4,10 +4,29 @@
 #include "gameplay/race/race_manager.h"
 #include "gameplay/run/time_attack_manager.h"
 #include "platform/ui/label.h"
+#include "platform/ui/ui_rect.h"
 #include "vehicles/driving/vehicle_controller.h"
 #include "vehicles/spawning/vehicle_spawn_manager.h"
 
 namespace gravlin {
+namespace {
+
+RaceDisplay::Spot SpotOf(const SceneObject* object) {
+    const UiRect* rect = object ? object->Get<UiRect>() : nullptr;
+    if (!rect) return {};
+    return {rect->anchorMin, rect->anchorMax, rect->pivot, rect->offset};
+}
+
+void Place(SceneObject* object, const RaceDisplay::Spot& spot) {
+    UiRect* rect = object ? object->Get<UiRect>() : nullptr;
+    if (!rect) return;
+    rect->anchorMin = spot.anchorMin;
+    rect->anchorMax = spot.anchorMax;
+    rect->pivot = spot.pivot;
+    rect->offset = spot.offset;
+}
+
+}  // namespace
 
 std::string RaceDisplay::FormatRaceTime(float seconds) {
     const int hundredths = std::max(0, static_cast<int>(seconds * 100));
@@ -15,6 +34,8 @@ std::string RaceDisplay::FormatRaceTime(float seconds) {
 }
 
 void RaceDisplay::OnStart() {
+    outcomeSpot = SpotOf(outcomePanel);
+    plateSpot = SpotOf(panel);
     if (panel) panel->SetActive(false);
     if (outcomePanel) outcomePanel->SetActive(false);
     if (RaceManager* manager = RaceManager::Instance()) manager->OnRaceEnded.Subscribe(this, &RaceDisplay::ShowOutcome);
@@ -40,14 +61,16 @@ void RaceDisplay::ShowOutcome(RaceEvent& raceEvent) {
         outcomeText->text = completed
                                 ? fmt::format("{} in {}", raceEvent.eventName, FormatRaceTime(manager->currentRaceTime))
                                 : raceEvent.eventName;
+    const TimeAttackManager* run = TimeAttackManager::Instance();
+    const bool runGoesOn = run && run->IsRunning();
+    Place(outcomePanel, runGoesOn ? outcomeSpot : plateSpot);
     if (outcomePanel) outcomePanel->SetActive(true);
     StopAllRoutines();
     StartRoutine(HideOutcome());
 
     // The race holds the cars when it ends; the timed run still needs them.
-    const TimeAttackManager* run = TimeAttackManager::Instance();
     const VehicleSpawnManager* spawner = VehicleSpawnManager::Instance();
-    if (run && run->IsRunning() && spawner)
+    if (runGoesOn && spawner)
         for (VehicleController* car : {spawner->SpawnedVehicle(), spawner->SpawnedVehicleP2()})
             if (car) car->isActive = true;
 }

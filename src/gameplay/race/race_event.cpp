@@ -49,10 +49,19 @@ void RaceEvent::StartThisRace() {
     SetPlayersActive(preRaceSetupScript && preRaceSetupScript->preRaceSetup);
     if (preRaceSetupScript) preRaceSetupScript->SetupRace();
     raceStarting = true;
+    ShowPanel();
     if (cinematicCamera) cinematicCamera->isCinematicActive = true;
 }
 
+void RaceEvent::CancelStart() {
+    if (!raceStarting) return;
+    raceStarting = false;
+    ResetCinematicValues();
+    if (cinematicCamera) cinematicCamera->isCinematicActive = false;
+}
+
 void RaceEvent::OnFrame() {
+    ShowPanel();
     PreRaceCinematic();
     if (!raceStarting || cinematicPlayed) return;
     cinematicTimer += Time::Delta();
@@ -107,14 +116,24 @@ void RaceEvent::SetPlayersActive(bool active) {
         if (auto* car = player ? player->Get<VehicleController>() : nullptr) car->isActive = active;
 }
 
+// The panel invites the player to race: once a start is under way it would only stand over the race's own display.
+void RaceEvent::ShowPanel() {
+    const RaceManager* manager = RaceManager::Instance();
+    const bool shown = playerInArea && !raceStarting && !(manager && manager->isRaceActive);
+    if (raceInfoUI && raceInfoUI->IsSelfActive() != shown) raceInfoUI->SetActive(shown);
+}
+
 void RaceEvent::OnTriggerEnter(Collider& other) {
     if (other.Object().Tag() != "Player") return;
     if (RaceManager* manager = RaceManager::Instance()) manager->OnPlayerEnteredRaceArea(*this);
-    if (raceInfoUI) raceInfoUI->SetActive(true);
+    playerInArea = true;
+    ShowPanel();
 }
 
 void RaceEvent::OnTriggerExit(Collider& other) {
-    if (other.Object().Tag() == "Player" && raceInfoUI) raceInfoUI->SetActive(false);
+    if (other.Object().Tag() != "Player") return;
+    playerInArea = false;
+    ShowPanel();
 }
 
 }  // namespace gravlin

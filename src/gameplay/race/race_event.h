@@ -27,7 +27,7 @@ public:
     std::vector<Ref<SceneObject>> aiDrivers;
     std::vector<Ref<SceneObject>> players;
     Ref<PreRaceCinematicCamera> cinematicCamera;
-    Ref<SceneObject> raceInfoUI;  ///< shown while the player is in the area
+    Ref<SceneObject> raceInfoUI;  ///< shown while the player is in the area and no race is starting or running
     bool cinematicPlayed = false;
     float cinematicTimer = 0;  ///< s held so far
     bool raceStarting = false;
@@ -41,6 +41,8 @@ public:
     void ActivatePlayerInput();
     void DeactivatePlayerInput();
     void ResetCinematicValues();
+    /// Calls off a start being held, leaving the racers where they stand.
+    void CancelStart();
 
     /// Seconds of the hold before the race starts.
     float HoldTime() const { return preEventDelay + countdownTime; }
@@ -51,6 +53,9 @@ private:
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
     void SetPlayersActive(bool active);
+    void ShowPanel();
+
+    bool playerInArea = false;
 };
 
 }  // namespace gravlin

@@ -2,6 +2,7 @@
 
 #include "gameplay/race/checkpoint.h"
 #include "gameplay/race/race_event.h"
+#include "gameplay/run/time_attack_manager.h"
 #include "platform/core/log.h"
 #include "platform/physics/collider.h"
 #include "platform/scene/time.h"
@@ -15,6 +16,11 @@ void RaceManager::OnCreate() {
     if (!ClaimPersistentInstance()) return;
     PlayerInput::OnRaceStartRequested().Subscribe(this, &RaceManager::StartNearbyRace);
     PlayerInput::OnRaceQuitRequested().Subscribe(this, [this] { EndRace(false); });
+}
+
+void RaceManager::OnStart() {
+    if (TimeAttackManager* run = TimeAttackManager::Instance())
+        run->OnRunEnded.Subscribe(this, [this] { AbandonRaces(); });
 }
 
 RaceEvent* RaceManager::EventWithin(const std::vector<Collider*>& colliders, Vec3 from) {
@@ -35,7 +41,8 @@ RaceEvent* RaceManager::EventWithin(const std::vector<Collider*>& colliders, Vec
 void RaceManager::StartNearbyRace(const std::vector<Collider*>& colliders) {
     const VehicleSpawnManager* spawner = VehicleSpawnManager::Instance();
     const VehicleController* car = spawner ? spawner->SpawnedVehicle() : nullptr;
-    if (!car) return;
+    // A held car is counting down, on a grid already or behind the run's end screen.
+    if (!car || !car->isActive) return;
     if (RaceEvent* raceEvent = EventWithin(colliders, car->Object().Position())) raceEvent->StartThisRace();
 }
 
@@ -125,6 +132,12 @@ void RaceManager::EndRace(bool completed) {
     StopPlayerVehicles();
     if (ended) OnRaceEnded.Raise(*ended);
     currentRaceEvent = nullptr;
+}
+
+void RaceManager::AbandonRaces() {
+    EndRace(false);
+    for (RaceEvent* raceEvent : allRaceEvents)
+        if (raceEvent) raceEvent->CancelStart();
 }
 
 void RaceManager::UpdateCheckpointsVisibility() {

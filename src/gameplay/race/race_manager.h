@@ -11,7 +11,8 @@ class Collider;
 class RaceEvent;
 
 /// Runs the checkpoint race under way: its clock, the order of its checkpoints, its laps and its end. One for the
-/// process; E starts the race event within reach of the player's car and Q ends the race.
+/// process; E starts the race event within reach of the player's car and Q ends the race. The end of the timed run
+/// abandons the race, and any start still being held, since nothing may go on behind the run's end screen.
 class RaceManager : public Component, public Singleton<RaceManager> {
 public:
     Ref<RaceEvent> currentRaceEvent;
@@ -35,6 +36,8 @@ public:
     bool ReachCheckpoint(Checkpoint& checkpoint);
     void CompleteLap();
     void EndRace(bool completed);
+    /// Ends the race as not completed and calls off every event's start that is still being held.
+    void AbandonRaces();
     void UpdateCheckpointsVisibility();
     void SetAllCheckpointsActive(bool active);
     void StopPlayerVehicles();
@@ -45,6 +48,7 @@ public:
 
 private:
     void OnCreate() override;
+    void OnStart() override;
     void OnFrame() override;
     void StartNearbyRace(const std::vector<Collider*>& colliders);
 };

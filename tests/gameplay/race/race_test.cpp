@@ -5,6 +5,8 @@
 #include "gameplay/race/race_event.h"
 #include "gameplay/race/race_manager.h"
 #include "gameplay/race/racing_ai_controller.h"
+#include "gameplay/run/time_attack_manager.h"
+#include "platform/physics/collider.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/time.h"
 #include "support/engine_test.h"
@@ -86,6 +88,53 @@ TEST_F(RaceTest, ARaceEndsWithItsScene) {
     RunFrames(2);
     EXPECT_FALSE(manager->isRaceActive);
     EXPECT_TRUE(manager->StartRaceEvent(&Event(3, 1)));
+}
+
+// The clock runs out behind the end screen: neither the race under way nor a start being held may go on there.
+TEST_F(RaceTest, TheEndOfTheRunAbandonsTheRaceAndCallsOffAStartBeingHeld) {
+    auto& run = Scene::CreateWith<TimeAttackManager>("run");
+    RaceEvent& circuit = Event(3, 2);
+    RaceEvent& sprint = Event(3, 1);
+    ASSERT_TRUE(run.IsRunning());
+    manager->StartRaceEvent(&circuit);
+    sprint.StartThisRace();
+    RunFor(1);
+    run.EndRun();
+    EXPECT_FALSE(manager->isRaceActive);
+    EXPECT_FALSE(manager->lastRaceCompleted);
+    EXPECT_TRUE(log.Has("Race ended: Test Circuit. Completed: False."));
+    EXPECT_FALSE(sprint.raceStarting);
+    RunFor(sprint.HoldTime() + 1);
+    EXPECT_FALSE(manager->isRaceActive) << "the held start never comes";
+}
+
+// The panel asks the player to race; from E on it would stand over the race's own display.
+TEST_F(RaceTest, TheInfoPanelShowsInTheAreaUntilARaceIsStartedAndAgainAfterIt) {
+    RaceEvent& race = Event(3, 1);
+    race.raceInfoUI = Scene::Create("panel");
+    SceneObject& car = Scene::Create("car");
+    car.SetTag("Player");
+    Collider& hull = car.Add<BoxCollider>();
+    ContactListener& area = race;
+    RunFrames();
+    EXPECT_FALSE(race.raceInfoUI->IsSelfActive());
+    area.OnTriggerEnter(hull);
+    RunFrames();
+    EXPECT_TRUE(race.raceInfoUI->IsSelfActive()) << "in the area";
+    race.StartThisRace();
+    RunFrames();
+    EXPECT_FALSE(race.raceInfoUI->IsSelfActive()) << "through the hold";
+    RunFor(race.HoldTime() + 0.5f);
+    ASSERT_TRUE(manager->isRaceActive);
+    area.OnTriggerEnter(hull);
+    RunFrames();
+    EXPECT_FALSE(race.raceInfoUI->IsSelfActive()) << "through the race, even on passing the grid again";
+    manager->EndRace(false);
+    RunFrames();
+    EXPECT_TRUE(race.raceInfoUI->IsSelfActive()) << "after the race, still on the grid";
+    area.OnTriggerExit(hull);
+    RunFrames();
+    EXPECT_FALSE(race.raceInfoUI->IsSelfActive()) << "out of the area";
 }
 
 TEST_F(RaceTest, AnEventWithoutCheckpointsStartsNoRace) {
@@ -170,8 +219,8 @@ TEST(RaceDatConfigTest, ASprintOrACircuitListsItsSettingsInOrderAndCountsItsChec
         }
         return keys;
     };
-    const std::vector<std::string> sprint = {"numberOfLaps",   "raceDistance",      "numberOfCheckpoints",
-                                             "raceTimeLimit",  "numberOfOpponents", "raceDescription"};
+    const std::vector<std::string> sprint = {"numberOfLaps",  "raceDistance",      "numberOfCheckpoints",
+                                             "raceTimeLimit", "numberOfOpponents", "raceDescription"};
     EXPECT_EQ(keysOf(Type::Sprint), sprint);
     std::vector<std::string> circuit = sprint;
     std::erase(circuit, "raceTimeLimit");

@@ -33,9 +33,9 @@ void ClearTraffic() {
     for (CarAIController* car : Scene::FindAll<CarAIController>()) car->Object().Destroy();
 }
 
-TownTour::TownTour(Playtest& game, const char* eventId) : game(game) {
+TownTour::TownTour(Playtest& game, const char* eventId, float timeLimit) : game(game) {
     Preferences::SetText(keys::kActiveEventId, eventId);
-    Preferences::SetFloat(keys::kActiveEventTimeLimit, 600);
+    Preferences::SetFloat(keys::kActiveEventTimeLimit, timeLimit);
     game.LaunchInto(kArenaScene);
     const Township* township = Scene::Find<Township>();
     Expect(township, "the town to stand");

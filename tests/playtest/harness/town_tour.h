@@ -15,11 +15,12 @@ void ShootFromTheAir(Playtest& game, const char* name, Vec3 from, Vec3 at);
 /// Takes the road traffic off the streets, for a drive that must have them to itself.
 void ClearTraffic();
 
-/// Starts a street event with time to spare, and drives the player's car along the township's lanes by gamepad.
+/// Starts a street event, with time to spare unless told its clock, and drives the player's car along the township's
+/// lanes by gamepad.
 class TownTour {
 public:
     /// Returns once the countdown is over.
-    explicit TownTour(Playtest& game, const char* eventId = "shumba_street_gp");
+    explicit TownTour(Playtest& game, const char* eventId = "shumba_street_gp", float timeLimit = 600);
 
     const town::StreetPlan& Plan() const { return *plan; }
     VehicleController& Car() const;

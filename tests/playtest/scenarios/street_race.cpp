@@ -1,16 +1,88 @@
+#include "content/arena/arena_plan.h"
+#include "content/events/event_flyers.h"
+#include "gameplay/cameras/camera_smooth_follow.h"
+#include "gameplay/race/checkpoint.h"
 #include "gameplay/race/pre_race_cinematic_camera.h"
+#include "gameplay/race/race_display.h"
 #include "gameplay/race/race_event.h"
 #include "gameplay/race/race_manager.h"
 #include "gameplay/race/racing_ai_controller.h"
 #include "gameplay/run/time_attack_manager.h"
+#include "platform/physics/physics.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/time.h"
+#include "platform/ui/label.h"
 #include "playtest/harness/town_tour.h"
 #include "vehicles/ai/car_ai.h"
 #include "vehicles/driving/vehicle_controller.h"
 
 namespace gravlin {
 namespace {
+
+constexpr const char* kEvent = "shumba_street_gp";
+/// m that a post of a gate or a gantry keeps clear of the tarmac, and that the car and the chase camera keep from a
+/// post's axis.
+constexpr float kPostClearOfTarmac = 2;
+constexpr float kPostClearOfCar = 1.5f;
+
+/// The clock of every event that opens the town, by its id.
+std::vector<std::pair<std::string, float>> StreetEventClocks() {
+    RegisterEventFlyers();
+    std::vector<std::pair<std::string, float>> clocks;
+    for (const auto& flyer : AllEventFlyers())
+        if (arena::IsStreetEvent(flyer->eventId)) clocks.emplace_back(flyer->eventId, flyer->eventTimeLimit);
+    Expect(!clocks.empty(), "the street events");
+    return clocks;
+}
+
+/// The posts of every race's gates and of its start gantry, which stand on them as their children.
+std::vector<Ref<SceneObject>> RacePosts() {
+    std::vector<Ref<SceneObject>> posts;
+    const auto add = [&](const SceneObject& frame) {
+        for (SceneObject* part : frame.Children())
+            if (part->name == "Post") posts.push_back(part);
+    };
+    for (RaceEvent* race : Scene::FindAll<RaceEvent>()) {
+        for (Checkpoint* gate : race->checkpoints) add(gate->Object());
+        const SceneObject* gantry = race->Object().FindChild("StartGantry");
+        Expect(gantry, "a start gantry over " + race->eventName);
+        add(*gantry);
+    }
+    Expect(posts.size() >= 2 * (17 + 2), "two posts on every gate and gantry");
+    return posts;
+}
+
+float DistanceToSegment(Vec3 point, Vec3 a, Vec3 b) {
+    const Vec3 along = b - a;
+    const float share = Clamp(Dot(point - a, along) / std::max(Dot(along, along), 1e-6f), 0, 1);
+    return Distance(point, a + along * share);
+}
+
+/// m from the edge of the nearest street's tarmac: below 0 on it.
+float ClearOfTarmac(const town::StreetPlan& plan, Vec3 at) {
+    float clear = INFINITY;
+    for (const town::Street& street : plan.streets)
+        for (size_t i = 0; i + 1 < street.centreLine.size(); ++i)
+            clear = std::min(clear,
+                             DistanceToSegment(Flat(at), Flat(street.centreLine[i]), Flat(street.centreLine[i + 1])) -
+                                 street.width / 2);
+    return clear;
+}
+
+/// The nearest that the car or the chase camera has come to a post of the race's furniture, in m.
+struct PostWatch {
+    std::vector<Ref<SceneObject>> posts = RacePosts();
+    float car = INFINITY, camera = INFINITY;
+
+    void Look(const TownTour& tour) {
+        const SceneObject* chase = &Scene::Find<CameraSmoothFollow>()->Object();
+        for (const SceneObject* post : posts) {
+            if (!post->IsActive()) continue;
+            car = std::min(car, Distance(Flat(post->Position()), Flat(tour.Car().Object().Position())));
+            camera = std::min(camera, Distance(Flat(post->Position()), Flat(chase->Position())));
+        }
+    }
+};
 
 RaceEvent& EventNamed(std::string_view name) {
     for (RaceEvent* race : Scene::FindAll<RaceEvent>())
@@ -40,6 +112,7 @@ void LineUp(Playtest& game, TownTour& tour, RaceEvent& race, const char* shot) {
     game.hands.Press(Key::E);
     game.RunFrames(2);
     Expect(race.raceStarting, "E to start " + race.eventName);
+    Expect(!race.raceInfoUI->IsActive(), "the race's panel gone from E on");
     Expect(IsOnSlot(tour.Car().Object(), *race.startingPoints[0]), "the player on the first slot");
     Expect(race.aiDrivers.size() >= 3, "at least three rivals");
     for (size_t i = 0; i < race.aiDrivers.size(); ++i)
@@ -47,14 +120,32 @@ void LineUp(Playtest& game, TownTour& tour, RaceEvent& race, const char* shot) {
     game.RunFor(2);
     Expect(!tour.Car().isActive, "the player held during the fly-through");
     Expect(race.cinematicCamera->Object().IsActive(), "the fly-through camera");
-    game.Shot(shot);
+    if (shot) game.Shot(shot);
     Expect(game.RunUntil([] { return RaceManager::Instance()->isRaceActive; }, 6), "the race to start");
     Expect(tour.Car().isActive, "the player let go at the start");
 }
 
 void Play(Playtest& game) {
-    TownTour tour(game);
+    const auto clocks = StreetEventClocks();
+    TownTour tour(game, kEvent, std::ranges::find(clocks, kEvent, &std::pair<std::string, float>::first)->second);
+    TimeAttackManager& run = *TimeAttackManager::Instance();
+    game.Shot("spawn");
     RaceEvent& circuit = EventNamed("Market Block Circuit");
+    PostWatch posts;
+    const Vec3 crossroads = tour.Plan().junctions[tour.Plan().JunctionNamed("east_gate")].position;
+    ShootFromTheAir(game, "start-gantry", crossroads + Vec3{0, 1.5f, -6},
+                    circuit.Object().FindChild("StartGantry")->Position() + Vec3{0, 6, 0});
+    for (const SceneObject* post : posts.posts)
+        Expect(ClearOfTarmac(tour.Plan(), post->Position()) >= kPostClearOfTarmac,
+               fmt::format("a race post clear of the tarmac (at {:.0f}, {:.0f}: {:.2f} m)", post->Position().x,
+                           post->Position().z, ClearOfTarmac(tour.Plan(), post->Position())));
+    for (const SceneObject* post : posts.posts) {
+        const QueryFilter others{.accept = [&](const Collider& collider) { return &collider.Object() != post; }};
+        const auto inside = Physics::OverlapBox(post->Position() + Vec3{0, 3, 0}, {0.4f, 5, 0.4f}, {}, others);
+        Expect(inside.empty(),
+               fmt::format("a race post standing in the open (at {:.0f}, {:.0f}: {})", post->Position().x,
+                           post->Position().z, inside.empty() ? "" : inside.front()->Object().name));
+    }
     tour.Route({"arena_east"});
     Expect(game.RunUntil([&] { return circuit.raceInfoUI->IsActive() || !tour.Steer(); }, 30),
            "the circuit's panel on entering its area");
@@ -76,6 +167,8 @@ void Play(Playtest& game) {
     while (manager.isRaceActive) {
         Expect(tour.Steer(), "the race to end before the way does");
         game.RunFrames();
+        posts.Look(tour);
+        Expect(!circuit.raceInfoUI->IsActive(), "no race panel over the race's display");
         if (Time::Now() > start + 150) game.Shot("too-slow");
         Expect(Time::Now() < start + 150,
                fmt::format("the circuit to take less than the event's clock (at {:.0f}, {:.0f}, lap {}, checkpoint {})",
@@ -97,7 +190,17 @@ void Play(Playtest& game) {
             shotRace = true;
         }
     }
-    Expect(manager.lastRaceCompleted && manager.currentLap == 2, "both laps driven");
+    Expect(manager.lastRaceCompleted && manager.currentLap == 2, "both laps driven inside the event's clock");
+    // From the spawn, with time for a new player's mistakes.
+    const float used = run.TimeLimit() - run.TimeRemaining();
+    fmt::print(
+        "the circuit from the spawn: {:.1f} s of the clock; the car came within {:.2f} m of a race post and "
+        "the chase camera within {:.2f} m\n",
+        used, posts.car, posts.camera);
+    for (const auto& [id, limit] : clocks)
+        Expect(limit >= 2 * used,
+               fmt::format("{}'s {:.0f} s to hold the circuit from the spawn twice ({:.1f} s)", id, limit, used));
+    Expect(posts.car > kPostClearOfCar && posts.camera > kPostClearOfCar, "the car and the camera clear of every post");
     Expect(shotRace, "the second lap's checkpoints");
     // A lap has eight gates after the start: every rival keeps up for most of the race.
     for (const int gates : gatesPassed)
@@ -118,6 +221,22 @@ void Play(Playtest& game) {
     Expect(!manager.isRaceActive && !manager.lastRaceCompleted, "Q to end the sprint");
     Expect(tour.Car().isActive, "the car back after Q");
     game.Shot("quit");
+    const Vec3 westCrossroads = tour.Plan().junctions[tour.Plan().JunctionNamed("west_gate")].position;
+    ShootFromTheAir(game, "sprint-gantry-by-night", westCrossroads + Vec3{0, 1.5f, 6},
+                    sprint.Object().FindChild("StartGantry")->Position() + Vec3{0, 6, 0});
+
+    // The sprint again, standing on the grid until the run's clock runs out.
+    Stop(game, tour);
+    LineUp(game, tour, sprint, nullptr);
+    Expect(game.RunUntil([&] { return !run.IsRunning(); }, run.TimeRemaining() + 1), "the run's clock to run out");
+    const RaceDisplay& display = *Scene::Find<RaceDisplay>();
+    Expect(!manager.isRaceActive && !manager.lastRaceCompleted, "the run's end to end the sprint");
+    Expect(display.outcomePanel->IsActive() && display.outcomeTitle->text == "RACE ABANDONED", "RACE ABANDONED");
+    game.AwaitRunEnd();
+    const float raceTime = manager.currentRaceTime;
+    game.RunFor(1);
+    Expect(!display.panel->IsActive() && manager.currentRaceTime == raceTime, "no race clock behind the end screen");
+    game.Shot("run-out-mid-race");
 }
 
 const Scenario kScenario("street-race", Play);

@@ -98,6 +98,9 @@ void Play(Playtest& game) {
     game.Restart();
     TownTour byNight(game, "tavrimo_ecosystem_gp");
     ClearTraffic();
+    game.Shot("night-grid");
+    ShootFromTheAir(game, "night-start-gantry", {150, 1.5f, -6},
+                    Scene::FindNamed("StartGantry")->Position() + kUp * 6.0f);
     byNight.Route({"market", "church"});
     Drive(game, byNight, {{"night-shops", {150, 0, -25}}, {"night-homes", {260, 0, 60}}});
 }
