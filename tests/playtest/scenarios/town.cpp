@@ -91,6 +91,7 @@ void Play(Playtest& game) {
     ShootFromTheAir(game, "aerial-town", {330, 170, -270}, {70, 0, 0});
     ExpectCheapSplatsLoseNothing();
     ExpectEverySolidDrawn();
+    ShootFromTheAir(game, "boundary-wall", {140, 2.5f, 40}, {114, 1.2f, 15});
 
     SceneObject& car = tour.Car().Object();
     auto& bridge = car.Add<CarAIWaypointBridge>();
