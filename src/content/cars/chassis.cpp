@@ -19,6 +19,7 @@ constexpr float kMassHeightPerTrack = 0.2f;
 constexpr float kLeastHullClearance = 0.2f;  ///< m; leaves room to lean without scraping
 constexpr float kHullFriction = 0.08f;       ///< slides along walls
 constexpr float kHullBounciness = 0.15f;
+constexpr float kHullCornerCut = 0.35f;       ///< m off each side at each corner
 constexpr float kRollAndPitchInertia = 1.5f;  ///< times a solid box's
 constexpr float kYawInertia = 1.0f;
 constexpr float kAirDrag = 0.06f;    ///< 1/s
@@ -40,11 +41,28 @@ constexpr float kDriftFactor = 0.05f;
 void AddBody(SceneObject& car, const Chassis& chassis) {
     const float floor = std::max(chassis.groundClearance, kLeastHullClearance);
     const float nose = chassis.wheelbase / 2 + chassis.frontOverhang;
-    BoxCollider& hull = car.Add<BoxCollider>();
-    hull.center = {0, (floor + chassis.height) / 2, nose - chassis.length / 2};
-    hull.size = {chassis.width, chassis.height - floor, chassis.length};
-    hull.friction = kHullFriction;
-    hull.bounciness = kHullBounciness;
+    const Vec3 centre{0, (floor + chassis.height) / 2, nose - chassis.length / 2};
+    const Vec3 size{chassis.width, chassis.height - floor, chassis.length};
+    const auto addPart = [](SceneObject& holder, Vec3 partCentre, Vec3 partSize) {
+        BoxCollider& part = holder.Add<BoxCollider>();
+        part.center = partCentre;
+        part.size = partSize;
+        part.friction = kHullFriction;
+        part.bounciness = kHullBounciness;
+    };
+    // The hull's corners are cut off, as bumpers round them. A square corner that meets a wall nose-first swings the
+    // car square to the wall, where its wheels cannot take it anywhere but back; a cut one turns it along the wall.
+    // The full length stays on the car's own object, where the cameras measure it.
+    const float cut = kHullCornerCut;
+    addPart(car, centre, size - Vec3{2 * cut, 0, 0});
+    addPart(car.AddChild("HullSides"), centre, size - Vec3{0, 0, 2 * cut});
+    for (const float side : {-1.0f, 1.0f}) {
+        for (const float end : {-1.0f, 1.0f}) {
+            const Vec3 corner = centre + Vec3{side * (size.x / 2 - cut), 0, end * (size.z / 2 - cut)};
+            const float diagonal = cut * std::numbers::sqrt2_v<float>;
+            addPart(car.AddChild("HullCorner", corner, Yaw(45)), {}, {diagonal, size.y, diagonal});
+        }
+    }
 
     RigidBody& body = car.Add<RigidBody>();
     body.mass = chassis.mass;

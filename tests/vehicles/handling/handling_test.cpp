@@ -131,6 +131,21 @@ void GlancesOffAWall(TestDrive& drive, const Chassis&) {
     EXPECT_GT(Distance(stopped, drive.Position()), 3) << "reverses away";
 }
 
+void DrivesOffAWallNoseIn(TestDrive& drive, const Chassis&) {
+    // Driven into a wall 20 degrees off square until it stands against it, then steered away along it.
+    for (const int direction : {1, -1}) {
+        drive.Reset();
+        drive.AddBlock({0, 1, 8}, {60, 2, 0.4f});
+        drive.car.Object().SetRotation(Yaw(20.0f * direction));
+        drive.Drive({.throttle = 1}, 3);
+        const Vec3 against = drive.Position();
+        drive.Drive({.steer = direction, .throttle = 1}, 4);
+        EXPECT_GT(Distance(against, drive.Position()), 5) << "drives off, direction " << direction;
+        EXPECT_GT(Dot(drive.car.vehicleRigidbody->Velocity(), drive.car.Object().Forward()), 3) << "forward";
+        EXPECT_LT(drive.Position().z, 8) << "on its own side, direction " << direction;
+    }
+}
+
 const Trial kTrials[] = {
     {"0 to 100 km/h", Accelerates, true},
     {"a 10 s drift", HoldsADrift},
@@ -142,6 +157,7 @@ const Trial kTrials[] = {
     {"braked on a slope", HoldsOnASlope},
     {"a wall at top speed", StopsAtAWall},
     {"a glancing wall", GlancesOffAWall},
+    {"nose-in to a wall", DrivesOffAWallNoseIn},
 };
 
 class HandlingTest : public EngineTest, public testing::WithParamInterface<int> {};
