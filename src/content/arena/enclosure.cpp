@@ -9,8 +9,9 @@ namespace {
 constexpr float kSegmentLength = 4;  ///< short, because a near miss is measured to a segment's origin
 constexpr float kTyresPerSegment = 4;
 constexpr float kStackHeight = 1.05f;
-/// Far taller and thicker than the tyres, so that nothing is thrown over or driven through.
-constexpr Vec3 kWallColliderSize{kSegmentLength + 0.4f, 12, 2};
+/// Far taller and thicker than the tyres, so that nothing is thrown over or driven through. The hard cores of two
+/// neighbours, which lie the tyres' give in from each face, still overlap.
+constexpr Vec3 kWallColliderSize{kSegmentLength + 0.4f + 2 * kTyreWallGive, 12, 2};
 
 /// White takes the renderer's tint; rubber is too dark to show it.
 void TyreSegment(MeshBuilder& mesh) {
@@ -40,6 +41,7 @@ void AddWallSegment(SceneObject& walls, Pose pose) {
         box.size = kWallColliderSize;
         box.center = {0, kWallColliderSize.y / 2 - 1, -kWallColliderSize.z / 2};
         box.friction = 0.05f;
+        box.give = kTyreWallGive;
     });
     if (MeshRenderer* tyres = kit::Show(segment, "Arena/TyreWall", TyreSegment)) {
         tyres->tint = tint;
