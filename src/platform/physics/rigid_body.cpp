@@ -19,7 +19,7 @@ constexpr float kJumpDistance = 4;
 constexpr float kKinematicSmoothing = 0.35f;
 /// m/s at which a body would sink into giving scenery by its give, were it not damped. The spring that this makes
 /// takes a few steps to stop a fast body.
-constexpr float kGiveSpeed = 15;
+constexpr float kGiveSpeed = 13;
 constexpr float kGiveDamping = 0.4f;  ///< of critical: it springs back at about a quarter of the speed it came at
 /// Below this share of a part's axis along the face's normal, the deepest point is taken from the middle of that
 /// axis, not from an end, so that a part square to the face is pushed through its middle.
@@ -163,7 +163,10 @@ void RigidBody::PushOutOfGivingScenery(PhysicsWorld& world) {
     if (!deepest) return;
 
     const float rate = kGiveSpeed / give;  // 1/s
-    const Vec3 arm = deepest->point - motion.position;
+    // Pushed at the height of the centre of mass: a push higher up would roll a car that meets the wall at an angle.
+    const Vec3 up = motion.rotation * kUp;
+    const Vec3 reach = deepest->point - motion.position;
+    const Vec3 arm = reach - up * Dot(reach, up);
     const Vec3 normal = deepest->normal;
     const float leaving = Dot(motion.velocity + Cross(motion.angularVelocity, arm), normal);
     const float push = rate * rate * std::min(deepest->depth, give) - 2 * kGiveDamping * rate * leaving;

@@ -149,29 +149,35 @@ void DrivesOffAWallNoseIn(TestDrive& drive, const Chassis&) {
 }
 
 void ReboundsOffAWallHeadOn(TestDrive& drive, const Chassis&) {
-    // The tyre wall straight ahead, met at 78 km/h off the throttle.
-    drive.AddBlock({0, 1, 20}, {40, 2, 2}).Get<BoxCollider>()->give = arena::kTyreWallGive;
-    drive.Launch(78);
-    const auto forwardSpeed = [&] { return Dot(drive.car.vehicleRigidbody->Velocity(), kForward) * kKphPerMps; };
-    std::vector<float> speeds{forwardSpeed()};
-    while (speeds.back() > 0 && speeds.size() < 100) {
-        drive.Drive({}, Time::kPhysicsStep);
-        speeds.push_back(forwardSpeed());
+    // The tyre wall ahead, met at 78 km/h off the throttle: square, and a little off square.
+    for (const float yaw : {0.0f, 15.0f}) {
+        SCOPED_TRACE(fmt::format("{} degrees off square", yaw));
+        drive.Reset(Yaw(yaw));
+        drive.AddBlock({0, 1, 20}, {60, 2, 2}).Get<BoxCollider>()->give = arena::kTyreWallGive;
+        drive.Launch(78);
+        const auto forwardSpeed = [&] { return Dot(drive.car.vehicleRigidbody->Velocity(), kForward) * kKphPerMps; };
+        std::vector<float> speeds{forwardSpeed()};
+        float mostTilt = 0;
+        while (speeds.back() > 0 && speeds.size() < 100) {
+            mostTilt = std::max(mostTilt, drive.Drive({}, Time::kPhysicsStep).mostTilt);
+            speeds.push_back(forwardSpeed());
+        }
+        // From the last step before the wall to the first that rolls back.
+        size_t hit = 1;
+        while (hit < speeds.size() && speeds[hit - 1] - speeds[hit] < 3) ++hit;
+        float biggestDrop = 0;
+        for (size_t step = hit; step < speeds.size(); ++step)
+            biggestDrop = std::max(biggestDrop, speeds[step - 1] - speeds[step]);
+        EXPECT_GT(speeds[hit - 1], 70) << "the speed of the hit";
+        EXPECT_LT(biggestDrop, 0.6f * speeds[hit - 1]) << "shed over steps";
+        EXPECT_LE(speeds.size() - hit, 5u) << "a short rebound";
+        const Stretch rebound = drive.Drive({}, 0.5f);
+        EXPECT_LT(forwardSpeed(), -5) << "rolls back";
+        EXPECT_LT(std::max(mostTilt, rebound.mostTilt), 15) << "stays level";
+        const Stretch away = drive.Drive({.steer = 1, .throttle = 1}, 4);
+        EXPECT_GT(away.meanSpeed, 8) << "drives away";
+        EXPECT_GT(Dot(drive.car.vehicleRigidbody->Velocity(), drive.car.Object().Forward()), 2) << "forward";
     }
-    // From the last step before the wall to the first that rolls back.
-    size_t hit = 1;
-    while (hit < speeds.size() && speeds[hit - 1] - speeds[hit] < 3) ++hit;
-    float biggestDrop = 0;
-    for (size_t step = hit; step < speeds.size(); ++step)
-        biggestDrop = std::max(biggestDrop, speeds[step - 1] - speeds[step]);
-    EXPECT_GT(speeds[hit - 1], 70) << "the speed of the hit";
-    EXPECT_LT(biggestDrop, 0.6f * speeds[hit - 1]) << "shed over steps";
-    EXPECT_LE(speeds.size() - hit, 5u) << "a short rebound";
-    drive.Drive({}, 0.2f);
-    EXPECT_LT(forwardSpeed(), -5) << "rolls back";
-    const Stretch away = drive.Drive({.steer = 1, .throttle = 1}, 4);
-    EXPECT_GT(away.meanSpeed, 8) << "drives away";
-    EXPECT_GT(Dot(drive.car.vehicleRigidbody->Velocity(), drive.car.Object().Forward()), 2) << "forward";
 }
 
 const Trial kTrials[] = {
