@@ -63,7 +63,7 @@ TEST_F(GracePeriodTest, ADroppedCarBrakesToAStopTurnsGhostAndIsGivenUpTenSeconds
     EXPECT_GT(ghosted - dropped, 1.5);
     EXPECT_LE(ghosted - dropped, 3.0 + Time::kPhysicsStep / 2);
     EXPECT_TRUE(body.isKinematic);
-    for (const Collider* collider : grace.Object().GetAllBelow<Collider>()) EXPECT_FALSE(collider->IsEnabled());
+    for (const Collider* collider : grace.Object().GetAll<Collider>()) EXPECT_FALSE(collider->IsEnabled());
 
     grace.ForceDisconnectGrace();
     EXPECT_EQ(log.Count("Grace period started"), 1);
@@ -88,7 +88,7 @@ TEST_F(GracePeriodTest, ADriverBackWithinTheGracePeriodGetsASolidDrivableCar) {
     EXPECT_EQ(grace.CurrentState(), Grace::Restored);
     EXPECT_FALSE(grace.Object().Get<RigidBody>()->isKinematic);
     EXPECT_TRUE(grace.Object().Get<VehicleController>()->isActive);
-    for (const Collider* collider : grace.Object().GetAllBelow<Collider>()) EXPECT_TRUE(collider->IsEnabled());
+    for (const Collider* collider : grace.Object().GetAll<Collider>()) EXPECT_TRUE(collider->IsEnabled());
     EXPECT_TRUE(log.Has("Reconnected! Resuming race."));
     RunFor(6);
     EXPECT_FALSE(grace.Object().IsDestroyed());

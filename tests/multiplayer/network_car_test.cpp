@@ -131,7 +131,7 @@ TEST_F(NetworkCarTest, ALateJoinerSeesACarDressedAndNamedThatGlidesNearAndJumpsF
             if (each->IsSpawned() && !each->IsServer() && each->OwnerClientId() == 1) copy = each;
         return copy != nullptr;
     }));
-    for (Collider* collider : copy->Object().GetAllBelow<Collider>()) collider->SetEnabled(false);
+    for (Collider* collider : copy->Object().GetAll<Collider>()) collider->SetEnabled(false);
     EXPECT_EQ(copy->networkProfileIndex.Get(), 3);
     EXPECT_EQ(copy->DriverName(), "Rudo");
     EXPECT_LT(Distance(copy->Object().Position(), car.Object().Position()), 0.1f);

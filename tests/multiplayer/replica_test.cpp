@@ -63,7 +63,7 @@ TEST_F(ReplicaTest, TheServersCopyFollowsItsOwnerGlidingWhenNearAndJumpingWhenFa
 
     // Both cars share this process's world: the owner's stays out of the copy's way and goes where it is put.
     own->Object().Get<RigidBody>()->isKinematic = true;
-    for (Collider* collider : own->Object().GetAllBelow<Collider>()) collider->SetEnabled(false);
+    for (Collider* collider : own->Object().GetAll<Collider>()) collider->SetEnabled(false);
 
     // Three metres along: the copy glides there without jumping.
     own->Object().SetPosition(parked + Vec3{3, 0, 0});

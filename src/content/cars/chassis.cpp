@@ -41,28 +41,14 @@ constexpr float kDriftFactor = 0.05f;
 void AddBody(SceneObject& car, const Chassis& chassis) {
     const float floor = std::max(chassis.groundClearance, kLeastHullClearance);
     const float nose = chassis.wheelbase / 2 + chassis.frontOverhang;
-    const Vec3 centre{0, (floor + chassis.height) / 2, nose - chassis.length / 2};
-    const Vec3 size{chassis.width, chassis.height - floor, chassis.length};
-    const auto addPart = [](SceneObject& holder, Vec3 partCentre, Vec3 partSize) {
-        BoxCollider& part = holder.Add<BoxCollider>();
-        part.center = partCentre;
-        part.size = partSize;
-        part.friction = kHullFriction;
-        part.bounciness = kHullBounciness;
-    };
-    // The hull's corners are cut off, as bumpers round them. A square corner that meets a wall nose-first swings the
-    // car square to the wall, where its wheels cannot take it anywhere but back; a cut one turns it along the wall.
-    // The full length stays on the car's own object, where the cameras measure it.
-    const float cut = kHullCornerCut;
-    addPart(car, centre, size - Vec3{2 * cut, 0, 0});
-    addPart(car.AddChild("HullSides"), centre, size - Vec3{0, 0, 2 * cut});
-    for (const float side : {-1.0f, 1.0f}) {
-        for (const float end : {-1.0f, 1.0f}) {
-            const Vec3 corner = centre + Vec3{side * (size.x / 2 - cut), 0, end * (size.z / 2 - cut)};
-            const float diagonal = cut * std::numbers::sqrt2_v<float>;
-            addPart(car.AddChild("HullCorner", corner, Yaw(45)), {}, {diagonal, size.y, diagonal});
-        }
-    }
+    BoxCollider& hull = car.Add<BoxCollider>();
+    hull.center = {0, (floor + chassis.height) / 2, nose - chassis.length / 2};
+    hull.size = {chassis.width, chassis.height - floor, chassis.length};
+    hull.friction = kHullFriction;
+    hull.bounciness = kHullBounciness;
+    // Cut, as bumpers round them. A square corner that meets a wall nose-first swings the car square to the wall,
+    // where its wheels cannot take it anywhere but back; a cut one turns it along the wall.
+    hull.edgeCut = kHullCornerCut;
 
     RigidBody& body = car.Add<RigidBody>();
     body.mass = chassis.mass;

@@ -99,7 +99,7 @@ void RaceGracePeriodManager::ProgressToGhostMode() {
         if (useGhostPhysics) rb->isKinematic = true;
     }
     if (ghostColliders.empty()) {
-        for (Collider* collider : Object().GetAllBelow<Collider>()) {
+        for (Collider* collider : Object().GetAll<Collider>()) {
             collider->SetEnabled(false);
             ghostColliders.emplace_back(*collider);
         }

@@ -74,6 +74,7 @@ class BoxCollider : public Collider {
 public:
     Vec3 center;
     Vec3 size{1};
+    float edgeCut = 0;  ///< m; see `Shape::edgeCut`
 
 private:
     std::optional<Shape> WorldShape() const override;

@@ -21,9 +21,9 @@ constexpr float kKinematicSmoothing = 0.35f;
 /// takes a few steps to stop a fast body.
 constexpr float kGiveSpeed = 13;
 constexpr float kGiveDamping = 0.4f;  ///< of critical: it springs back at about a quarter of the speed it came at
-/// Below this share of a part's axis along the face's normal, the deepest point is taken from the middle of that
-/// axis, not from an end, so that a part square to the face is pushed through its middle.
-constexpr float kSquareShare = 0.2f;
+/// m. Corners of a part that lie about as deep share the push, so that a part square to the face is pushed through
+/// its middle.
+constexpr float kAsDeep = 0.1f;
 
 /// How far a part of a body has sunk into a box of scenery, and where: through the face that it is outside of and
 /// least deep behind.
@@ -33,20 +33,34 @@ struct Sinking {
     Vec3 point;       ///< the part's deepest corner
 };
 
+/// The corner of a box furthest along -normal, or the middle of those that are about as far.
+Vec3 DeepestCorner(const Shape& part, Vec3 normal) {
+    std::vector<Vec3> corners;
+    for (const Vec2& corner : OutlineAcrossY(part))
+        for (const float y : {-1.0f, 1.0f})
+            corners.push_back(part.center + part.rotation * Vec3{corner.x, y * part.halfSize.y, corner.y});
+    float least = INFINITY;
+    for (const Vec3& corner : corners) least = std::min(least, Dot(corner, normal));
+    Vec3 sum;
+    float weights = 0;
+    for (const Vec3& corner : corners) {
+        const float weight = std::max(0.0f, 1 - (Dot(corner, normal) - least) / kAsDeep);
+        sum += corner * weight;
+        weights += weight;
+    }
+    return sum / weights;
+}
+
 std::optional<Sinking> SinkingInto(const Shape& scenery, const Shape& part) {
     if (!Overlap(scenery, part)) return std::nullopt;
-    const glm::mat3 sceneryAxes = glm::mat3_cast(scenery.rotation), partAxes = glm::mat3_cast(part.rotation);
+    const glm::mat3 sceneryAxes = glm::mat3_cast(scenery.rotation);
     std::optional<Sinking> least;
     for (int axis = 0; axis < 3; ++axis) {
         for (const float side : {-1.0f, 1.0f}) {
             const Vec3 normal = side * sceneryAxes[axis];
             const Vec3 face = scenery.center + normal * scenery.halfSize[axis];
             if (Dot(part.center - face, normal) < 0) continue;
-            Vec3 deepest = part.center;
-            for (int edge = 0; edge < 3; ++edge) {
-                const float share = Clamp(Dot(partAxes[edge], normal) / kSquareShare, -1.0f, 1.0f);
-                deepest -= share * part.halfSize[edge] * partAxes[edge];
-            }
+            const Vec3 deepest = DeepestCorner(part, normal);
             const float depth = Dot(face - deepest, normal);
             if (depth > 0 && (!least || depth < least->depth)) least = Sinking{depth, normal, deepest};
         }
