@@ -23,7 +23,7 @@ constexpr float kGiveSpeed = 13;
 constexpr float kGiveDamping = 0.4f;  ///< of critical: it springs back at about a quarter of the speed it came at
 /// m. Corners of a part that lie about as deep share the push, so that a part square to the face is pushed through
 /// its middle.
-constexpr float kAsDeep = 0.1f;
+constexpr float kAsDeep = 0.02f;
 
 /// How far a part of a body has sunk into a box of scenery, and where: through the face that it is outside of and
 /// least deep behind.

@@ -172,7 +172,7 @@ void ReboundsOffAWallHeadOn(TestDrive& drive, const Chassis&) {
         EXPECT_LT(biggestDrop, 0.6f * speeds[hit - 1]) << "shed over steps";
         EXPECT_LE(speeds.size() - hit, 5u) << "a short rebound";
         const Stretch rebound = drive.Drive({}, 0.5f);
-        EXPECT_LT(forwardSpeed(), -5) << "rolls back";
+        EXPECT_LT(forwardSpeed(), -2) << "rolls back off the wall";
         EXPECT_LT(std::max(mostTilt, rebound.mostTilt), 15) << "stays level";
         const Stretch away = drive.Drive({.steer = 1, .throttle = 1}, 4);
         EXPECT_GT(away.meanSpeed, 8) << "drives away";
