@@ -11,6 +11,7 @@ inline constexpr Vec2 kPitchHalfSize{85, 65};
 inline constexpr float kPitchCornerRadius = 32;
 inline constexpr Vec2 kGroundsHalfSize{115, 95};  ///< everything but the landscape lies inside this
 inline constexpr float kGateHalfWidth = 8;        ///< the two gates are on the x axis
+inline constexpr float kTyreWallGive = 0.6f;      ///< m that the tyres yield to a car that runs into them
 
 /// A place on the edge of the pitch, or `outward` metres outside it, that faces the pitch.
 /// `lap` runs clockwise from 0 in the middle of the north side, through 0.25 at the east gate, to 1.

@@ -19,6 +19,7 @@ constexpr float kMassHeightPerTrack = 0.2f;
 constexpr float kLeastHullClearance = 0.2f;  ///< m; leaves room to lean without scraping
 constexpr float kHullFriction = 0.08f;       ///< slides along walls
 constexpr float kHullBounciness = 0.15f;
+constexpr float kHullCornerCut = 0.45f;       ///< m off each side at each corner
 constexpr float kRollAndPitchInertia = 1.5f;  ///< times a solid box's
 constexpr float kYawInertia = 1.0f;
 constexpr float kAirDrag = 0.06f;    ///< 1/s
@@ -45,6 +46,9 @@ void AddBody(SceneObject& car, const Chassis& chassis) {
     hull.size = {chassis.width, chassis.height - floor, chassis.length};
     hull.friction = kHullFriction;
     hull.bounciness = kHullBounciness;
+    // Cut, as bumpers round them. A square corner that meets a wall nose-first swings the car square to the wall,
+    // where its wheels cannot take it anywhere but back; a cut one turns it along the wall.
+    hull.edgeCut = kHullCornerCut;
 
     RigidBody& body = car.Add<RigidBody>();
     body.mass = chassis.mass;

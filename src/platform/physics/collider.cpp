@@ -47,9 +47,11 @@ void Collider::Note(Change newChange) {
 
 std::optional<Shape> BoxCollider::WorldShape() const {
     const SceneObject& owner = Object();
+    const Vec3 scale = glm::abs(owner.WorldScale());
     return Shape{.center = owner.PointToWorld(center),
                  .rotation = owner.Rotation(),
-                 .halfSize = glm::abs(size * owner.WorldScale()) / 2.0f};
+                 .halfSize = glm::abs(size) * scale / 2.0f,
+                 .edgeCut = edgeCut * std::min(scale.x, scale.z)};
 }
 
 std::optional<Shape> SphereCollider::WorldShape() const {

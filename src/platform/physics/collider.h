@@ -31,6 +31,9 @@ public:
     bool isTrigger = false;
     float friction = 0.6f;  ///< the lower of two touching colliders counts
     float bounciness = 0;   ///< 0..1; the higher counts
+    /// m that a box of scenery yields to a body that runs into it, as a stack of tyres does: the body sinks in and is
+    /// pushed back out, harder the deeper it goes, over a few steps, and meets a hard face that far in.
+    float give = 0;
 
     void Reshape();
     RigidBody* AttachedBody() const;
@@ -71,6 +74,7 @@ class BoxCollider : public Collider {
 public:
     Vec3 center;
     Vec3 size{1};
+    float edgeCut = 0;  ///< m; see `Shape::edgeCut`
 
 private:
     std::optional<Shape> WorldShape() const override;

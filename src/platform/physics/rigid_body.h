@@ -68,6 +68,8 @@ private:
     bool BeginStep(PhysicsWorld& world);
     void FollowObject();
     void Accelerate();
+    void PushOutOfGivingScenery(PhysicsWorld& world);
+    glm::mat3 InverseInertiaInWorld() const;
     void RunWheels(PhysicsWorld& world);
     void EndStep(PhysicsWorld& world);
 

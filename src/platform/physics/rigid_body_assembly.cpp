@@ -16,6 +16,7 @@ bool IsSamePart(const Solid& a, const Solid& b) {
     return a.collider == b.collider && a.friction == b.friction && a.bounciness == b.bounciness &&
            Distance(a.shape.center, b.shape.center) < kTolerance &&
            Distance(a.shape.halfSize, b.shape.halfSize) < kTolerance &&
+           std::abs(a.shape.edgeCut - b.shape.edgeCut) < kTolerance &&
            std::abs(glm::dot(a.shape.rotation, b.shape.rotation)) > 1 - kTolerance * kTolerance;
 }
 

@@ -1,6 +1,7 @@
 #include "content/town/town.h"
 
 #include "game_state/scene_names.h"
+#include "platform/physics/collider.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh.h"
 #include "platform/render/mesh_renderer.h"
@@ -59,6 +60,28 @@ void ExpectCheapSplatsLoseNothing() {
     Expect(checked > 0, "ground drawn by the cheaper splats");
 }
 
+/// Whatever a car can run into is drawn, by the collider's own object, one below it or the one that it is part of.
+void ExpectEverySolidDrawn() {
+    const auto draws = [](const SceneObject& object) {
+        const auto* renderer = object.Get<MeshRenderer>();
+        return renderer && renderer->IsLive() && renderer->mesh;
+    };
+    int checked = 0;
+    for (const Collider* collider : Scene::FindAll<Collider>()) {
+        // A slab that lies under the ground is hidden by it.
+        if (!collider->IsLive() || collider->isTrigger || collider->WorldBounds().max.y < 0.05f) continue;
+        const SceneObject& object = collider->Object();
+        const bool drawn = draws(object) || (object.Parent() && draws(*object.Parent())) ||
+                           std::ranges::any_of(object.GetAllBelow<MeshRenderer>(), [](const MeshRenderer* below) {
+                               return below->IsLive() && below->mesh;
+                           });
+        const Vec3 at = collider->WorldBounds().Centre();
+        Expect(drawn, fmt::format("{} at {:.0f}, {:.0f} to be drawn", object.name, at.x, at.z));
+        ++checked;
+    }
+    Expect(checked > 0, "solid colliders in the town");
+}
+
 void Play(Playtest& game) {
     TownTour tour(game);
     // The streets themselves are on trial here: nothing may stand in the way.
@@ -67,6 +90,8 @@ void Play(Playtest& game) {
     ShootFromTheAir(game, "aerial-market", {112, 42, -62}, {185, 0, 20});
     ShootFromTheAir(game, "aerial-town", {330, 170, -270}, {70, 0, 0});
     ExpectCheapSplatsLoseNothing();
+    ExpectEverySolidDrawn();
+    ShootFromTheAir(game, "boundary-wall", {140, 2.5f, 40}, {114, 1.2f, 15});
 
     SceneObject& car = tour.Car().Object();
     auto& bridge = car.Add<CarAIWaypointBridge>();

@@ -2,10 +2,12 @@
 
 #include <fmt/core.h>
 
+#include "content/arena/arena_plan.h"
 #include "content/cars/car_record.h"
 #include "content/cars/cars.h"
 #include "content/content.h"
 #include "platform/physics/rigid_body.h"
+#include "platform/scene/time.h"
 #include "support/engine_test.h"
 #include "vehicles/handling/test_drive.h"
 #include "vehicles/profiles/vehicle_customizer.h"
@@ -131,6 +133,53 @@ void GlancesOffAWall(TestDrive& drive, const Chassis&) {
     EXPECT_GT(Distance(stopped, drive.Position()), 3) << "reverses away";
 }
 
+void DrivesOffAWallNoseIn(TestDrive& drive, const Chassis&) {
+    // Driven into a wall 20 degrees off square until it stands against it, then steered away along it.
+    for (const int direction : {1, -1}) {
+        drive.Reset();
+        drive.AddBlock({0, 1, 8}, {60, 2, 0.4f});
+        drive.car.Object().SetRotation(Yaw(20.0f * direction));
+        drive.Drive({.throttle = 1}, 3);
+        const Vec3 against = drive.Position();
+        drive.Drive({.steer = direction, .throttle = 1}, 4);
+        EXPECT_GT(Distance(against, drive.Position()), 5) << "drives off, direction " << direction;
+        EXPECT_GT(Dot(drive.car.vehicleRigidbody->Velocity(), drive.car.Object().Forward()), 3) << "forward";
+        EXPECT_LT(drive.Position().z, 8) << "on its own side, direction " << direction;
+    }
+}
+
+void ReboundsOffAWallHeadOn(TestDrive& drive, const Chassis&) {
+    // The tyre wall ahead, met at 78 km/h off the throttle: square, and a little off square.
+    for (const float yaw : {0.0f, 15.0f}) {
+        SCOPED_TRACE(fmt::format("{} degrees off square", yaw));
+        drive.Reset(Yaw(yaw));
+        drive.AddBlock({0, 1, 20}, {60, 2, 2}).Get<BoxCollider>()->give = arena::kTyreWallGive;
+        drive.Launch(78);
+        const auto forwardSpeed = [&] { return Dot(drive.car.vehicleRigidbody->Velocity(), kForward) * kKphPerMps; };
+        std::vector<float> speeds{forwardSpeed()};
+        float mostTilt = 0;
+        while (speeds.back() > 0 && speeds.size() < 100) {
+            mostTilt = std::max(mostTilt, drive.Drive({}, Time::kPhysicsStep).mostTilt);
+            speeds.push_back(forwardSpeed());
+        }
+        // From the last step before the wall to the first that rolls back.
+        size_t hit = 1;
+        while (hit < speeds.size() && speeds[hit - 1] - speeds[hit] < 3) ++hit;
+        float biggestDrop = 0;
+        for (size_t step = hit; step < speeds.size(); ++step)
+            biggestDrop = std::max(biggestDrop, speeds[step - 1] - speeds[step]);
+        EXPECT_GT(speeds[hit - 1], 70) << "the speed of the hit";
+        EXPECT_LT(biggestDrop, 0.6f * speeds[hit - 1]) << "shed over steps";
+        EXPECT_LE(speeds.size() - hit, 5u) << "a short rebound";
+        const Stretch rebound = drive.Drive({}, 0.5f);
+        EXPECT_LT(forwardSpeed(), -2) << "rolls back off the wall";
+        EXPECT_LT(std::max(mostTilt, rebound.mostTilt), 15) << "stays level";
+        const Stretch away = drive.Drive({.steer = 1, .throttle = 1}, 4);
+        EXPECT_GT(away.meanSpeed, 8) << "drives away";
+        EXPECT_GT(Dot(drive.car.vehicleRigidbody->Velocity(), drive.car.Object().Forward()), 2) << "forward";
+    }
+}
+
 const Trial kTrials[] = {
     {"0 to 100 km/h", Accelerates, true},
     {"a 10 s drift", HoldsADrift},
@@ -142,6 +191,8 @@ const Trial kTrials[] = {
     {"braked on a slope", HoldsOnASlope},
     {"a wall at top speed", StopsAtAWall},
     {"a glancing wall", GlancesOffAWall},
+    {"nose-in to a wall", DrivesOffAWallNoseIn},
+    {"a wall head-on", ReboundsOffAWallHeadOn},
 };
 
 class HandlingTest : public EngineTest, public testing::WithParamInterface<int> {};

@@ -127,6 +127,21 @@ Bounds BoundsOf(const Shape& shape) {
     return BoundsOfBox(shape.center + shape.rotation * local.Centre(), shape.rotation, local.Size() / 2.0f);
 }
 
+std::vector<Vec2> OutlineAcrossY(const Shape& box) {
+    const Vec2 half{box.halfSize.x, box.halfSize.z};
+    const float cut = std::min({box.edgeCut, half.x, half.y});
+    std::vector<Vec2> outline;
+    for (const Vec2& corner : {Vec2{1, 1}, Vec2{-1, 1}, Vec2{-1, -1}, Vec2{1, -1}}) {
+        if (cut <= 0) {
+            outline.push_back(corner * half);
+            continue;
+        }
+        outline.push_back(corner * (half - Vec2{cut, 0}));
+        outline.push_back(corner * (half - Vec2{0, cut}));
+    }
+    return outline;
+}
+
 std::optional<SurfaceHit> CastRay(const Shape& shape, Vec3 origin, Vec3 direction, float maxDistance) {
     origin = shape.ToLocal(origin);
     direction = Inverse(shape.rotation) * direction;

@@ -17,7 +17,18 @@ constexpr float kBounceSpeed = 1.5f;  ///< m/s; slower impacts do not bounce, so
 
 std::unique_ptr<btCollisionShape> MakeConvexShape(const Shape& shape) {
     if (shape.kind == Shape::Kind::Sphere) return std::make_unique<btSphereShape>(shape.Radius());
-    return std::make_unique<btBoxShape>(ToBullet(shape.halfSize));
+    if (shape.edgeCut <= 0) return std::make_unique<btBoxShape>(ToBullet(shape.halfSize));
+    // The hull's margin lies outside its points, where a box's lies inside its size.
+    auto hull = std::make_unique<btConvexHullShape>();
+    const float margin = hull->getMargin();
+    for (const Vec2& corner : OutlineAcrossY(shape)) {
+        const Vec2 inset = corner - glm::sign(corner) * margin;
+        for (const float y : {-1.0f, 1.0f})
+            hull->addPoint(ToBullet({inset.x, y * (shape.halfSize.y - margin), inset.y}),
+                           /*recalculateLocalAabb=*/false);
+    }
+    hull->recalcLocalAabb();
+    return hull;
 }
 
 /// Each collision object points at its first solid; those of a body follow it in the order of the compound's children.

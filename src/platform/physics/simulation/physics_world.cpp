@@ -16,6 +16,14 @@ void ScatterIfMany(std::vector<Ref<Collider>>& colliders) {
     for (int i = 0; i < count; ++i) std::swap(colliders[i], colliders[random.Int(i, count)]);
 }
 
+/// What the solver holds hard: all of it, or what lies deeper than its give.
+Solid HardCore(Solid solid, float give) {
+    constexpr float kThinnest = 0.05f;  // m
+    if (give > 0 && solid.shape.kind == Shape::Kind::Box)
+        solid.shape.halfSize = glm::max(solid.shape.halfSize - give, kThinnest);
+    return solid;
+}
+
 }  // namespace
 
 void PhysicsWorld::Remove(Collider& collider) {
@@ -49,7 +57,7 @@ void PhysicsWorld::Place(Collider& collider, bool wasOnlyCarried) {
         if (body) {
             body->NotePartsChanged();
         } else if (!collider.isTrigger) {
-            collider.scenery = std::make_unique<Dynamics::Scenery>(dynamics, collider.placed);
+            collider.scenery = std::make_unique<Dynamics::Scenery>(dynamics, HardCore(collider.placed, collider.give));
         }
     }
     index.Place(collider);

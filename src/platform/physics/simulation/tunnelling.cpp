@@ -25,7 +25,10 @@ Vec3 StopAtScenery(PhysicsWorld& world, const Bounds& hull, const Motion& start,
     const auto probeFrom = [&](Vec3 offset) {
         const Ray ray{core.center + offset, Normalized(travel)};
         const std::optional<RaycastHit> hit = NearestHit(scenery, ray, Length(travel));
-        if (hit) travel -= hit->normal * Dot(travel - ray.direction * hit->distance, hit->normal);
+        if (!hit) return;
+        // Scenery that gives may be sunk into that far.
+        const float beyond = Dot(travel - ray.direction * hit->distance, hit->normal) + hit->collider->give;
+        travel -= hit->normal * std::min(beyond, 0.0f);
     };
     for (int corner = 0; corner < 8; ++corner) {
         const Vec3 side{corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1};
