@@ -81,7 +81,12 @@ protected:
         soundtrack->enableTavrimoSounds = false;
     }
 
-    void PlayMusic() { soundtrack->PlayGameplayMusic(""); }
+    /// The driving theme, once the soundtrack has started and put on the menu's.
+    void PlayMusic() {
+        RunFrames();
+        soundtrack->PlayGameplayMusic("");
+        ASSERT_EQ(soundtrack->musicSource->clip, soundtrack->defaultGameplayTheme);
+    }
 
     Samples Listen(double seconds) {
         Samples heard;

@@ -14,9 +14,9 @@
 namespace gravlin {
 namespace {
 
-/// Music, crowd and two engines at full cry add up to just under full scale. The music sits under the player's
-/// engine, so that the car is heard to answer the throttle; the low voices of the diesels set how far under.
-constexpr float kMusicVolume = 0.12f;
+/// Music, crowd and two engines at full cry add up to just under full scale. The driving theme is made quieter than the
+/// menu's, so that it sits under the player's engine; the low voices of the diesels set how far under.
+constexpr float kMusicVolume = 0.4f;
 constexpr float kEngineVolume = 0.7f;
 
 constexpr const char* kEngineFamilies[] = {"small_four", "sport_four",   "straight_six", "v8",
