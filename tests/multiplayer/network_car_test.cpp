@@ -10,6 +10,7 @@
 #include "platform/physics/rigid_body.h"
 #include "platform/physics/wheel_collider.h"
 #include "platform/scene/resources.h"
+#include "platform/scene/time.h"
 #include "vehicles/driving/vehicle_controller.h"
 #include "vehicles/spawning/vehicle_spawn_point.h"
 
@@ -59,6 +60,40 @@ TEST(Reconciliation, LeavesSmallErrorsBlendsLargerOnesAndSnapsTheWorst) {
     const VehicleStateSnapshot turned{.Position = {3, 0, 0}, .Rotation = Yaw(40)};
     EXPECT_NEAR(AngleBetween(Reconcile({}, turned, 0, false).motion.pose.rotation, Quat{}), 1.4f, 0.1f);
     EXPECT_EQ(Reconcile({}, turned, 0, true).motion.pose.rotation, Quat{});
+}
+
+TEST(Reconciliation, LeavesACarOnItsLineWhileItsInputsAreHeldUpOnTheWay) {
+    // A car circles on held keys, 4 steps from the server each way. From step 200 its inputs are held up behind a lost
+    // one for a while, as a reliable link holds them, and the server drives on meanwhile with the last it heard.
+    constexpr float kRadius = 8, kSpeed = 12;  // m, m/s
+    constexpr int kUp = 4, kDown = 4, kHeldFrom = 200, kTicksBefore = 1000;
+    const auto along = [&](int step) {
+        const float angle = kSpeed / kRadius * static_cast<float>(step) * Time::kPhysicsStep;
+        return CarMotion{{kRadius * Vec3{1 - std::cos(angle), 0, std::sin(angle)}, Yaw(glm::degrees(angle))},
+                         kSpeed * Vec3{std::sin(angle), 0, std::cos(angle)},
+                         {0, kSpeed / kRadius, 0}};
+    };
+    for (const int held : {0, 20, 50}) {
+        PredictionLead lead;
+        for (int step = kUp + kDown + 1; step < 400; ++step) {
+            const int tick = step - kDown + kTicksBefore;  // of the latest snapshot here
+            int heard = tick - kTicksBefore - kUp;
+            if (heard >= kHeldFrom && heard < kHeldFrom + held) heard = kHeldFrom - 1;
+            const CarMotion server = along(tick - kTicksBefore - kUp);
+            const VehicleStateSnapshot snapshot{.ServerTick = static_cast<uint32_t>(tick),
+                                                .LastProcessedInputSeq = static_cast<uint32_t>(heard),
+                                                .Position = server.pose.position,
+                                                .Rotation = server.pose.rotation,
+                                                .Velocity = server.velocity,
+                                                .AngularVelocity = server.angularVelocity,
+                                                .IsDrifting = true};
+            const int ahead = lead.Steps(snapshot, static_cast<size_t>(step - heard));
+            EXPECT_NEAR(ahead, kUp + kDown, 1) << held << " held, at step " << step;
+            const Correction correction =
+                Reconcile(along(step), snapshot, static_cast<float>(ahead) * Time::kPhysicsStep, true);
+            EXPECT_EQ(correction.kind, Correction::Kind::None) << held << " held, at step " << step;
+        }
+    }
 }
 
 using AntiCheatTest = EngineTest;

@@ -3,7 +3,7 @@
 #include <deque>
 #include <string>
 
-#include "multiplayer/cars/vehicle_wire_records.h"
+#include "multiplayer/cars/reconciliation.h"
 #include "platform/net/replication/net_component.h"
 
 namespace gravlin {
@@ -106,6 +106,7 @@ private:
     // On the owner
     uint32_t clientInputSequence = 0;
     std::deque<VehicleInputIntent> pendingInputs;  ///< sent and not yet acknowledged, oldest first
+    PredictionLead lead;
     int hardSnapCount = 0;
 
     // On everybody else

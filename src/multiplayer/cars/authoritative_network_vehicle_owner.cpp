@@ -35,7 +35,7 @@ void AuthoritativeNetworkVehicle::ReconcileLocalPrediction() {
     while (!pendingInputs.empty() && pendingInputs.front().SequenceNumber <= server.LastProcessedInputSeq)
         pendingInputs.pop_front();
 
-    const size_t stepsAhead = server.LastProcessedInputSeq == 0 ? 0 : pendingInputs.size();
+    const int stepsAhead = server.LastProcessedInputSeq == 0 ? 0 : lead.Steps(server, pendingInputs.size());
     const CarMotion local{Object().WorldPose(), rb ? rb->Velocity() : server.Velocity,
                           rb ? rb->AngularVelocity() : server.AngularVelocity};
     const auto [kind, motion] = Reconcile(local, server, static_cast<float>(stepsAhead) * Time::kPhysicsStep,
@@ -51,7 +51,7 @@ void AuthoritativeNetworkVehicle::ReconcileLocalPrediction() {
     if (kind == Correction::Kind::Snap) {
         Object().SkipInterpolation();
         ++hardSnapCount;
-        Log::Warning("[AuthoritativeNetworkVehicle] Snapped {:.1f} m to the server's car at tick {} ({} inputs ahead).",
+        Log::Warning("[AuthoritativeNetworkVehicle] Snapped {:.1f} m to the server's car at tick {} ({} steps ahead).",
                      Distance(local.pose.position, motion.pose.position), server.ServerTick, stepsAhead);
     }
 }

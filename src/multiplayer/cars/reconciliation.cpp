@@ -1,5 +1,7 @@
 #include "multiplayer/cars/reconciliation.h"
 
+#include <algorithm>
+
 #include "platform/scene/time.h"
 
 namespace gravlin::TavrimoIntegration::Network {
@@ -15,6 +17,10 @@ constexpr float kCourseTolerance = 25;      ///< degrees
 constexpr float kSpeedTolerance = 5;        ///< m/s
 constexpr float kOrientationTolerance = 5;  ///< degrees
 
+/// Physics steps; longer than the longest that a lost input is resent after, and short enough that the usual delay
+/// is learnt again soon after it changes for good, as when the owner's game stalls.
+constexpr size_t kGapMemory = 150;
+
 Pose Extrapolate(const VehicleStateSnapshot& server, float horizon) {
     return {server.Position + server.Velocity * horizon,
             server.Rotation * FromEuler(glm::degrees(server.AngularVelocity * horizon))};
@@ -25,6 +31,14 @@ bool VelocitiesDiffer(Vec3 local, Vec3 server) {
 }
 
 }  // namespace
+
+int PredictionLead::Steps(const VehicleStateSnapshot& server, size_t unacknowledgedInputs) {
+    const int64_t gap = int64_t{server.ServerTick} - int64_t{server.LastProcessedInputSeq};
+    recentGaps.push_back(gap);
+    if (recentGaps.size() > kGapMemory) recentGaps.pop_front();
+    const int64_t drivenOn = gap - std::ranges::min(recentGaps);
+    return static_cast<int>(std::max(static_cast<int64_t>(unacknowledgedInputs) - drivenOn, int64_t{0}));
+}
 
 Correction Reconcile(const CarMotion& local, const VehicleStateSnapshot& server, float horizon, bool isDriftHeld,
                      const ReconciliationTuning& tuning) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstddef>
+#include <deque>
+
 #include "multiplayer/cars/vehicle_wire_records.h"
 
 namespace gravlin::TavrimoIntegration::Network {
@@ -21,6 +24,19 @@ struct Correction {
 
     Kind kind = Kind::None;
     CarMotion motion;
+};
+
+/// How many physics steps an owner's car runs ahead of the server's latest snapshot of it, asked once a step. That is
+/// the inputs the snapshot has not taken in yet, less the steps that the server drove beyond the link's usual delay:
+/// while later inputs are held up on the way, the server drives on with the last it has heard, so its car does not
+/// wait for them.
+class PredictionLead {
+public:
+    int Steps(const VehicleStateSnapshot& server, size_t unacknowledgedInputs);
+
+private:
+    /// Server ticks past the last input taken in, over the last few seconds; the least is the link's usual delay.
+    std::deque<int64_t> recentGaps;
 };
 
 /// One physics step's pull of a predicted car towards where the server's car will be `horizon` seconds after its
