@@ -7,8 +7,10 @@ namespace gravlin {
 namespace {
 
 constexpr int kSortOrder = 60;
-/// Canvas units. In half a screen a tip would cover player 1's notifications, which are as high and as far in.
+/// Canvas units. In half a screen a tip would cover player 1's notifications, which are as high and as far in, and a
+/// narration line would touch the speed plates in the bottom corners.
 constexpr float kTipDropWhenSplit = 136;
+constexpr float kStoryRiseWhenSplit = 30;
 
 }  // namespace
 
@@ -17,7 +19,7 @@ void AddNarrator() {
     const PlateAndText line = AddSharedPlate(screen, [](theme::Node half) {
         const theme::Node plate = half.Plate("StoryPanel").Pad(34, 14).Pin(Anchor::Bottom, {0, -108});
         return PlateAndText{plate, plate.Text("", 30).Bold().Centered()};
-    });
+    }, {.rise = kStoryRiseWhenSplit});
     auto& narrator = screen.Object().Add<StoryNarrator>();
     narrator.storyPanel = line.plate;
     narrator.storyText = line.text;

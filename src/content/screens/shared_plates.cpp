@@ -24,8 +24,9 @@ void SharedPlate::OnAfterFrame() {
     if (!original || !copy) return;
     const bool isSplit = HasHalves();
     if (originalHalf) {
-        theme::Node(*originalHalf).Span({0, 0}, {isSplit ? 0.5f : 1, 1}).Rectangle().margin.top =
-            isSplit ? split.drop : 0;
+        UiRect& box = theme::Node(*originalHalf).Span({0, 0}, {isSplit ? 0.5f : 1, 1}).Rectangle();
+        box.margin.top = isSplit ? split.drop : 0;
+        box.margin.bottom = isSplit ? split.rise : 0;
         PlaceAcross(*original->Get<UiRect>(), isSplit && split.keepsToTheBar, -1);
     }
     copy->SetActive(isSplit && original->IsActive());
@@ -46,6 +47,7 @@ PlateAndText AddSharedPlate(theme::Node screen, const std::function<PlateAndText
     const PlateAndText original = addPlate(half);
     const theme::Node secondHalf = screen.Box("SecondHalf").Span({0.5f, 0}, {1, 1});
     secondHalf.Rectangle().margin.top = split.drop;
+    secondHalf.Rectangle().margin.bottom = split.rise;
     const theme::Node copy = addPlate(secondHalf).plate.Hidden();
     PlaceAcross(copy.Rectangle(), split.keepsToTheBar, 1);
     copy.Object().Add<FadeGroup>();

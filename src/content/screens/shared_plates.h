@@ -9,6 +9,7 @@ namespace gravlin {
 /// Where the plates of a `SharedPlate` go in a split screen.
 struct SplitLayout {
     float drop = 0;              ///< canvas units lower than on one screen, to clear what each half shows at its top
+    float rise = 0;              ///< canvas units higher than on one screen, to clear what each half shows at its foot
     bool keepsToTheBar = false;  ///< beside the bar between the views, `kBarInset` from it, rather than mid-half
 };
 

@@ -53,13 +53,34 @@ void ExpectTwoViews() {
         Expect(Hands::Sees(widget), fmt::format("{} on the screen", widget));
 }
 
+bool IsWithin(const SceneObject* object, const SceneObject& ancestor) {
+    for (; object; object = object->Parent())
+        if (object == &ancestor) return true;
+    return false;
+}
+
+/// No two plates that show cover each other, unless one holds the other.
+void ExpectNoPlatesOverlap(const std::vector<std::pair<const UiRect*, Area>>& plates, int width, int height) {
+    for (size_t i = 0; i < plates.size(); ++i) {
+        for (size_t j = i + 1; j < plates.size(); ++j) {
+            const auto& [a, aBounds] = plates[i];
+            const auto& [b, bBounds] = plates[j];
+            if (IsWithin(&a->Object(), b->Object()) || IsWithin(&b->Object(), a->Object())) continue;
+            const Vec2 shared = aBounds.Intersection(bBounds).Size();
+            Expect(shared.x <= 1 || shared.y <= 1,
+                   fmt::format("{} and {} not to overlap at {}x{}", a->Object().name, b->Object().name, width, height));
+        }
+    }
+}
+
 /// At each size, every box and line that shows keeps to one half, or covers the whole screen as a page does: only the
-/// bar between the views runs down the middle. Pictures at each size go by `name`.
+/// bar between the views runs down the middle; and no two boxes overlap. Pictures at each size go by `name`.
 void ExpectEachBoxInOneHalf(Playtest& game, std::string_view name) {
     for (const auto& [width, height] : {std::pair{1280, 720}, {2400, 1080}, {3840, 2160}}) {
         game.Resize(width, height);
         game.Shot(fmt::format("{}-{}x{}", name, width, height));
         const float middle = width / 2.0f;
+        std::vector<std::pair<const UiRect*, Area>> plates;
         for (const UiRect* rect : Ui::UpdateLayout()) {
             const SceneObject& object = rect->Object();
             const auto* picture = object.Get<Picture>();
@@ -73,7 +94,9 @@ void ExpectEachBoxInOneHalf(Playtest& game, std::string_view name) {
             Expect(bounds.max.x <= middle + 1 || bounds.min.x >= middle - 1,
                    fmt::format("{} ({}) to keep to one half at {}x{}", object.name,
                                label ? label->text : object.Parent()->name, width, height));
+            if (picture && picture->IsEnabled()) plates.emplace_back(rect, bounds);
         }
+        ExpectNoPlatesOverlap(plates, width, height);
     }
 }
 
