@@ -14,9 +14,11 @@
 namespace gravlin {
 namespace {
 
-/// Music, crowd and two engines at full cry add up to just under full scale. The driving theme is made quieter than the
-/// menu's, so that it sits under the player's engine; the low voices of the diesels set how far under.
-constexpr float kMusicVolume = 0.4f;
+/// Music, crowd and two engines at full cry add up to just under full scale. A run's music sits under the player's
+/// engine, so that the car is heard to answer the throttle; the low voices of the diesels set how far under. The menu
+/// has no engine to make room for.
+constexpr float kMenuMusicVolume = 0.4f;
+constexpr float kRunMusicVolume = 0.12f;
 constexpr float kEngineVolume = 0.7f;
 
 constexpr const char* kEngineFamilies[] = {"small_four", "sport_four",   "straight_six", "v8",
@@ -64,9 +66,11 @@ void RegisterEngineSounds() {
 void AddSoundtrack() {
     SceneObject& object = Scene::Create("GlobalSoundtrackManager");
     AudioSource& source = object.Add<AudioSource>();
-    source.volume = kMusicVolume;
+    source.volume = kMenuMusicVolume;
     object.Add<GlobalSoundtrackManager>([&](GlobalSoundtrackManager& soundtrack) {
         soundtrack.musicSource = &source;
+        soundtrack.menuVolume = kMenuMusicVolume;
+        soundtrack.gameplayVolume = kRunMusicVolume;
         soundtrack.mainMenuTheme = Sound("menu_theme", "Jacaranda Evening");
         soundtrack.defaultGameplayTheme = Sound("driving_theme", "Rubber and Red Dust");
     });

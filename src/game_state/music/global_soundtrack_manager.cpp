@@ -22,7 +22,13 @@ GlobalSoundtrackManager::GlobalSoundtrackManager()
 
 void GlobalSoundtrackManager::PlayMainMenuMusic() {
     StopAllRoutines();
+    if (musicSource) musicSource->volume = menuVolume;
     SwitchToClip(mainMenuTheme, true);
+}
+
+void GlobalSoundtrackManager::PlayForTheRun(std::shared_ptr<const AudioClip> clip) {
+    if (musicSource) musicSource->volume = gameplayVolume;
+    SwitchToClip(std::move(clip), true);
 }
 
 void GlobalSoundtrackManager::PlayGameplayMusic(std::string eventId) {
@@ -31,7 +37,7 @@ void GlobalSoundtrackManager::PlayGameplayMusic(std::string eventId) {
     if (enableTavrimoSounds && NetworkInterfaces::CanReach(TrackUrl())) {
         StartRoutine(StreamTrack(TrackUrl()));
     } else {
-        SwitchToClip(defaultGameplayTheme, true);
+        PlayForTheRun(defaultGameplayTheme);
     }
 }
 
@@ -44,11 +50,11 @@ std::string GlobalSoundtrackManager::TrackUrl() const {
 Routine GlobalSoundtrackManager::StreamTrack(std::string url) {
     const auto clip = co_await Http::DownloadMp3(url, EventTitle());
     if (clip) {
-        SwitchToClip(*clip, true);
+        PlayForTheRun(*clip);
         Log::Info("[Tavrimo Sounds] Streaming track for event: {}", currentEventId);
     } else {
         Log::Info("[Tavrimo Sounds] Stream unavailable, falling back to built-in track.");
-        SwitchToClip(defaultGameplayTheme, true);
+        PlayForTheRun(defaultGameplayTheme);
     }
 }
 

@@ -17,6 +17,8 @@ public:
     std::shared_ptr<const AudioClip> defaultGameplayTheme;
     std::string tavrimoSoundsBaseUrl;  ///< an event id follows it
     bool enableTavrimoSounds = true;
+    float menuVolume = 1;      ///< of the music source while the menu theme plays
+    float gameplayVolume = 1;  ///< while a run's track plays, which has to sit under the player's engine
 
     void PlayMainMenuMusic();
     /// What is playing goes on until the stream has arrived or failed.
@@ -34,6 +36,7 @@ private:
     std::string TrackUrl() const;
     std::string EventTitle() const;
     Routine StreamTrack(std::string url);
+    void PlayForTheRun(std::shared_ptr<const AudioClip> clip);
 
     std::string currentEventId;
 };

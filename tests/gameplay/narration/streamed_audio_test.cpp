@@ -26,8 +26,13 @@ protected:
         music->musicSource = music->Object().Add<AudioSource>();
         music->defaultGameplayTheme = builtIn;
         music->tavrimoSoundsBaseUrl = baseUrl + "/api/sounds/stream/";
+        music->menuVolume = kMenuVolume;
+        music->gameplayVolume = kRunVolume;
         RunFrames();  // the music player starts with the menu's theme
+        EXPECT_EQ(music->musicSource->volume, kMenuVolume);
     }
+
+    static constexpr float kMenuVolume = 0.4f, kRunVolume = 0.1f;
 
     CinematicVoiceOverManager* voice = nullptr;
     GlobalSoundtrackManager* music = nullptr;
@@ -44,6 +49,9 @@ TEST_F(StreamedAudioTest, TheIntroAndTheEventsTrackPlayFromThePlatform) {
     EXPECT_TRUE(log.Has("[Cinematic Audio] Streaming voice narration clip for event: borrowdale_main_gate"));
     EXPECT_NE(music->musicSource->clip, builtIn);
     EXPECT_GT(music->musicSource->clip->Length(), 1);
+    EXPECT_EQ(music->musicSource->volume, kRunVolume) << "a run's track sits under the engine";
+    music->PlayMainMenuMusic();
+    EXPECT_EQ(music->musicSource->volume, kMenuVolume);
 }
 
 TEST_F(StreamedAudioTest, ABadStreamLeavesTheIntroSilentAndTheMusicBuiltIn) {
@@ -68,6 +76,7 @@ TEST_F(StreamedAudioTest, ABadStreamLeavesTheIntroSilentAndTheMusicBuiltIn) {
         EXPECT_TRUE(RunInRealTimeUntil([&] { return log.Count(kSilentIntro) == 1 && log.Has(kFallback); }, 5)) << what;
         EXPECT_EQ(voice->cinematicVoiceAudioSource->clip, nullptr) << what;
         EXPECT_EQ(music->musicSource->clip, builtIn) << what;
+        EXPECT_EQ(music->musicSource->volume, kRunVolume) << what;
         log.Clear();
     }
 }

@@ -67,8 +67,8 @@ void Song::Repeat(const Signal& sound, Level level, size_t step, size_t patternS
     }
 }
 
-Channels Song::Master(float reverbSeconds, float wet, float loudness) && {
-    return Normalised(Saturated(Reverberated(std::move(mix), reverbSeconds, wet), kMasterDrive), kMasterPeak * loudness);
+Channels Song::Master(float reverbSeconds, float wet) && {
+    return Normalised(Saturated(Reverberated(std::move(mix), reverbSeconds, wet), kMasterDrive), kMasterPeak);
 }
 
 }  // namespace gravlin::synth

@@ -30,8 +30,7 @@ public:
     /// One word a step: a note ("F#4", "Bb2"), a chord ("C4+E4"), "-" to hold it or "." to rest. "|" is for the eye.
     void Play(Instrument instrument, Level level, std::string_view notes, std::initializer_list<Bars> runs);
 
-    /// Reverberates, saturates and sets the peak to `loudness` of the usual peak.
-    Channels Master(float reverbSeconds, float wet, float loudness = 1) &&;
+    Channels Master(float reverbSeconds, float wet) &&;
 
 private:
     /// Places `sound` at `step` of each repeat of a pattern of `patternSteps`.

@@ -88,10 +88,7 @@ Channels DrivingTheme() {
     song.Play(Pad, {0.15f}, kDrivingChords, {{8, 24}});
     song.Play(Horn, {0.5f, -0.1f}, kHornHook, {{8, 8}, {24, 8}});
     song.Play(Marimba, {0.42f, -0.2f}, kMarimbaBreak, {{16, 8}});
-    // It plays under the player's engine, which must be heard to answer the throttle; the menu has no engine to make
-    // room for, so its theme keeps the whole level.
-    constexpr float kUnderTheEngine = 0.3f;
-    return std::move(song).Master(1.1f, 0.28f, kUnderTheEngine);
+    return std::move(song).Master(1.1f, 0.28f);
 }
 
 }  // namespace gravlin::synth
