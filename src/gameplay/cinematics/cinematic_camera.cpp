@@ -73,6 +73,9 @@ void CinematicCamera::SetRecordingEnabled(bool enabled) {
 
 void CinematicCamera::SetTarget(SceneObject* newTarget) {
     target = newTarget;
+    // Chasing, it stands where the driver's own camera does and is watched in its place, so its smoke gives way
+    // as the driver's does; the others see the smoke as the crowd would.
+    if (camera) camera->keepInSight = mode == CinematicMode::Chase ? target : nullptr;
     if (!target) return;
     if (fitsOffsetsToTarget) {
         hoodOffset = HoodMount(*target).value_or(hoodOffset);

@@ -1,9 +1,12 @@
 #include <fmt/core.h>
 
 #include "content/kit/kit.h"
+#include "content/scenes/cinematic_cameras.h"
 #include "content/scenes/player_cameras.h"
 #include "content/screens/touch_controls.h"
 #include "game_state/settings/graphics_settings_manager.h"
+#include "gameplay/cinematics/camera_director.h"
+#include "gameplay/cinematics/cinematic_camera.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/render/camera.h"
@@ -37,6 +40,7 @@ void BuildPad() {
         object.Add<RigidBody>().mass = 3;
     }
     AddChaseCamera(1);
+    AddCinematicCameras();
     AddTouchControls();
 }
 
@@ -128,28 +132,56 @@ void ShootFromTheSide(Playtest& game, const std::string& name) {
     game.RunFrames();
 }
 
+/// The fullest smoke, at `quality`, and the car behind it still in sight of the view on the screen.
+void ExpectCarThroughSmoke(Playtest& game, int quality, std::string_view view, const std::string& shot) {
+    GraphicsSettingsManager& settings = *GraphicsSettingsManager::Instance();
+    settings.SetQualityLevel(quality);
+    game.RunFor(2);
+    const float showing = CarShowing(game);
+    const std::string level = settings.GetQualityPresetName();
+    fmt::print("the car shows {:.2f} through its smoke at {} in {}\n", showing, level, view);
+    game.Shot(shot);
+    Expect(showing > 0.5f,
+           fmt::format("the car to show through its smoke at {} in {}, not {:.2f} of it", level, view, showing));
+}
+
+void HoldBurnout(Playtest& game, bool held) {
+    game.hands.Hold(Key::Space, held);
+    game.hands.Hold(Key::W, held);
+}
+
 void BurnOut(Playtest& game) {
     const Vec3 start = Car().Object().Position();
-    game.hands.Hold(Key::Space);
-    game.hands.Hold(Key::W);
+    HoldBurnout(game, true);
     game.RunFor(3);
     Expect(Car().isBurningOut && Smoking(Car()), "W with Space to burn out in smoke");
     Expect(Distance(start, Car().Object().Position()) < 0.5f, "a burnout to stay put");
     game.Shot("burnout");
-    // The fullest smoke, and the car behind it still in the driver's sight.
     const int level = Quality::Level();
     for (const auto& [thicker, name] : {std::pair(2, "high"), std::pair(3, "ultra")}) {
-        GraphicsSettingsManager::Instance()->SetQualityLevel(thicker);
-        game.RunFor(2);
-        const float showing = CarShowing(game);
-        fmt::print("the car shows {:.2f} through its smoke at {}\n", showing, name);
-        game.Shot(fmt::format("burnout-{}", name));
-        Expect(showing > 0.5f, fmt::format("the car to show through its smoke at {}, not {:.2f} of it", name, showing));
+        ExpectCarThroughSmoke(game, thicker, "the driver's view", fmt::format("burnout-{}", name));
         ShootFromTheSide(game, fmt::format("burnout-{}-bystander", name));
     }
     GraphicsSettingsManager::Instance()->SetQualityLevel(level);
-    game.hands.Hold(Key::Space, false);
-    game.hands.Hold(Key::W, false);
+    HoldBurnout(game, false);
+    game.RunFor(2);
+}
+
+/// Once chosen, the broadcast's chase camera is the only chase view there is, so it must not lose the car either.
+void BurnOutOnTheBroadcast(Playtest& game) {
+    Restart(game);
+    game.hands.Press(Key::F2);
+    const CinematicCamera* chase = CameraDirector::Instance()->ActiveCamera();
+    Expect(chase && chase->mode == CinematicMode::Chase && Camera::Active().back() == chase->CameraComponent(),
+           "F2 to put the broadcast's chase camera on the screen");
+    HoldBurnout(game, true);
+    game.RunFor(3);
+    Expect(Car().isBurningOut && Smoking(Car()), "a burnout in smoke under the broadcast's chase camera");
+    const int level = Quality::Level();
+    for (const auto& [thicker, name] : {std::pair(2, "high"), std::pair(3, "ultra")})
+        ExpectCarThroughSmoke(game, thicker, "the broadcast's chase view", fmt::format("burnout-{}-f2", name));
+    GraphicsSettingsManager::Instance()->SetQualityLevel(level);
+    HoldBurnout(game, false);
     game.RunFor(2);
 }
 
@@ -198,6 +230,7 @@ void Play(Playtest& game) {
     BurnOut(game);
     DriftByGamepad(game);
     DriftByTouch(game);
+    BurnOutOnTheBroadcast(game);
 }
 
 const Scenario kScenario("first-drift", Play);

@@ -4,6 +4,7 @@
 #include "driving_school/lessons/driving_school_lesson_manager.h"
 #include "driving_school/volumes/stop_box.h"
 #include "game_state/scene_names.h"
+#include "platform/core/text.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/scenes.h"
 #include "playtest/harness/playtest.h"
@@ -22,7 +23,7 @@ bool IsDriving() {
 }
 
 /// Boxes where the learner stops well away from the middle, still wholly inside: how far past it, in metres.
-const std::map<std::string, float, std::less<>> kStopsPastTheMiddle{{"parking_bay", 2.85f}};
+const std::map<std::string, float, std::less<>> kStopsPastTheMiddle{{"first_box", 2.9f}, {"parking_bay", 2.85f}};
 
 /// Follows the painted arrows with nothing but on/off keys.
 class Learner {
@@ -51,6 +52,13 @@ public:
         const std::string& zone = lesson.criteria[index].zone;
         const auto past = kStopsPastTheMiddle.find(zone);
         const float pastTheMiddle = past == kStopsPastTheMiddle.end() ? 0 : past->second;
+        if (pastTheMiddle > 0) {
+            // Such a stop counts, so the learner must be told that it does, and not be sent to a spot within the box.
+            const std::string& told = Manager().CurrentLesson()->criteria[index].instruction;
+            const auto says = [&](std::string_view word) { return ContainsIgnoreCase(told, word); };
+            Expect(Hands::Sees(told) && !says("mark") && (says("box") || says("bay")),
+                   "the instruction for " + zone + " to say that a stop anywhere in it counts, not \"" + told + "\"");
+        }
         size_t leg = 1;
         const auto drive = [&] {
             Follow(route, leg, lesson.criteria[index].reversing ? -1 : 1, stop, pastTheMiddle,
@@ -61,6 +69,7 @@ public:
         Keys(0, 0, false);
         if (pastTheMiddle > 0) {
             const Vec3 place = stop->Object().PointToLocal(Manager().playerVehicle->Object().Position());
+            fmt::print("stopped {:.2f} m from the middle of {}\n", place.z, zone);
             Expect(std::abs(place.z) > 2.2f, "the stop in " + zone + " to count far from the middle of the box");
             game.Shot("off-centre-" + zone);
         }
