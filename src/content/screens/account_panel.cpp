@@ -40,6 +40,7 @@ void AddAccountPanel(Node screen, MainMenuManager& menu) {
     const Node waiting = window.Row().Gap(12);
     panel.signInAddressText = waiting.Text("", 16).Named("SignInAddress").Muted().Grow();
     panel.copyAddressButton = waiting.Button("Copy Address").Compact();
+    panel.cancelSignInButton = waiting.Button("Cancel").Compact();
 
     const Node first = window.Row().Gap(12);
     panel.signInButton = first.Button("Sign In").Primary().Grow().FocusFirst();
