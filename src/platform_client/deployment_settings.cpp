@@ -18,6 +18,7 @@ void MapFields(JsonFields& json, DeploymentSettings& settings) {
     json("clientId", settings.clientId);
     json("clientSecret", settings.clientSecret);
     json("redirectUri", settings.redirectUri);
+    json("loopbackRedirectAnyPort", settings.loopbackRedirectAnyPort);
     json("publisherId", settings.publisherId);
     json("adSignature", settings.adSignature);
     json("broadcastAddress", settings.broadcastAddress);

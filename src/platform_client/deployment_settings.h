@@ -14,6 +14,8 @@ struct DeploymentSettings {
     std::string clientId;
     std::string clientSecret;
     std::string redirectUri = "gravlin://auth";  ///< the deep link, or a loopback address for the game to listen on
+    /// The platform takes the loopback redirect on any port, as RFC 8252 asks, rather than only the one registered.
+    bool loopbackRedirectAnyPort = false;
     std::string publisherId;
     std::string adSignature;
     std::string broadcastAddress = "255.255.255.255";

@@ -86,6 +86,28 @@ TEST_F(AccountPanelTest, OffersTheAddressWhileASignInWaitsAndTellsWhyItEnded) {
     EXPECT_EQ(Usable(), (std::array{true, false, false, true}));
 }
 
+TEST_F(AccountPanelTest, ABrowserThatWillNotStartLeavesTheAddressOnThePanelUntilThePlayerCancels) {
+    Launch();
+    Browser::Replace({});
+    Browser::ReplaceOpener({"sh", "-c", "exit 3"});
+    Panel().signInButton->OnClick.Raise();
+    EXPECT_FALSE(RunInRealTimeUntil([] { return !Auth().IsBusy(); }, 1));
+    EXPECT_EQ(Lines()[2], "Could not open a browser: sh found no browser that would start (exit code 3)");
+    EXPECT_TRUE(Panel().signInAddressText->text.ends_with(Auth().SignInAddress())) << Panel().signInAddressText->text;
+    EXPECT_TRUE(Panel().signInAddressText->Object().IsActive() && Panel().copyAddressButton->Object().IsActive() &&
+                Panel().cancelSignInButton->Object().IsActive());
+    EXPECT_EQ(Usable(), (std::array{false, false, false, false}));
+
+    Panel().cancelSignInButton->OnClick.Raise();
+    RunFrames(2);
+    Browser::ReplaceOpener({});
+    EXPECT_FALSE(Auth().IsBusy());
+    EXPECT_EQ(Lines()[2], "Sign-in cancelled");
+    EXPECT_FALSE(Panel().signInAddressText->Object().IsActive() || Panel().copyAddressButton->Object().IsActive() ||
+                 Panel().cancelSignInButton->Object().IsActive());
+    EXPECT_EQ(Usable(), (std::array{true, false, false, true}));
+}
+
 TEST_F(AccountPanelTest, OnlineOpensThePanelOnTheSignInThatItAsksFor) {
     DeploymentSettings::Current().UseOneServiceAddress(service.Url());
     StartGame();

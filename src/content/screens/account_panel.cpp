@@ -37,9 +37,11 @@ void AddAccountPanel(Node screen, MainMenuManager& menu) {
     panel.playerNameText = lines.Heading("", 46).Named("PlayerName").OneLine(Overflow::Shrink);
     panel.rankText = lines.Text("").Named("Status");
     panel.syncStatusText = lines.Text("", 22).Named("SyncStatus").Muted();
+    // While a sign-in waits: the page's address across the panel, which leaves room for the buttons beneath it.
+    panel.signInAddressText = window.Text("", 16).Named("SignInAddress").Muted();
     const Node waiting = window.Row().Gap(12);
-    panel.signInAddressText = waiting.Text("", 16).Named("SignInAddress").Muted().Grow();
-    panel.copyAddressButton = waiting.Button("Copy Address").Compact();
+    panel.copyAddressButton = waiting.Button("Copy Address").Compact().Grow();
+    panel.cancelSignInButton = waiting.Button("Cancel Sign-In").Compact().Grow();
 
     const Node first = window.Row().Gap(12);
     panel.signInButton = first.Button("Sign In").Primary().Grow().FocusFirst();

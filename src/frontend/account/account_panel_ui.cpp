@@ -44,11 +44,12 @@ void AccountPanelUI::HookButtons() {
     hook(refreshButton, &AccountPanelUI::OnRefreshClicked);
     hook(guestModeButton, &AccountPanelUI::OnGuestModeClicked);
     hook(copyAddressButton, &AccountPanelUI::OnCopyAddressClicked);
+    hook(cancelSignInButton, &AccountPanelUI::OnCancelSignInClicked);
 }
 
 void AccountPanelUI::UnhookButtons() {
-    for (Button* button :
-         {signInButton.Get(), signOutButton.Get(), refreshButton.Get(), guestModeButton.Get(), copyAddressButton.Get()})
+    for (Button* button : {signInButton.Get(), signOutButton.Get(), refreshButton.Get(), guestModeButton.Get(),
+                           copyAddressButton.Get(), cancelSignInButton.Get()})
         if (button) button->OnClick.Unsubscribe(this);
 }
 
@@ -78,17 +79,23 @@ void AccountPanelUI::OnCopyAddressClicked() {
         Log::Warning("[AccountPanel] Could not copy the sign-in address: {}", copied.Error());
 }
 
+void AccountPanelUI::OnCancelSignInClicked() {
+    if (TavrimoAuthManager* auth = TavrimoAuthManager::Instance()) auth->CancelSignIn();
+}
+
 void AccountPanelUI::RefreshUI() {
     const TavrimoAuthManager* auth = TavrimoAuthManager::Instance();
     if (!auth) return;
     SetText(playerNameText, auth->GetDisplayName());
     SetText(rankText, auth->GetStatusLabel());
     const std::string& problem = auth->SignInProblem();
-    SetText(syncStatusText, auth->IsBusy() ? "Syncing..." : problem.empty() ? auth->GetStatusLabel() : problem);
+    // A problem may come while the sign-in still waits: a browser that would not start leaves the address to open.
+    SetText(syncStatusText, !problem.empty() ? problem : auth->IsBusy() ? "Syncing..." : auth->GetStatusLabel());
     const std::string& address = auth->SignInAddress();
     SetText(signInAddressText, "No browser? Open this address in one: " + address);
     Show(signInAddressText, !address.empty());
     Show(copyAddressButton, !address.empty());
+    Show(cancelSignInButton, !address.empty());
 
     const bool idle = !auth->IsBusy(), session = auth->HasValidSession();
     SetUsable(signInButton, idle && !session);

@@ -21,6 +21,7 @@ public:
     Ref<Label> syncStatusText;
     Ref<Label> signInAddressText;  ///< while the sign-in waits, for a player whose browser did not open
     Ref<Button> copyAddressButton;
+    Ref<Button> cancelSignInButton;  ///< while the sign-in waits
     Ref<Picture> avatarImage;
     Ref<Button> signInButton;
     Ref<Button> signOutButton;
@@ -34,6 +35,7 @@ public:
     void OnRefreshClicked();
     void OnGuestModeClicked();
     void OnCopyAddressClicked();
+    void OnCancelSignInClicked();
 
 private:
     void OnEnable() override;

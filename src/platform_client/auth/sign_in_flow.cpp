@@ -1,4 +1,5 @@
-#include <algorithm>
+#include <fmt/core.h>
+
 #include <system_error>
 
 #include "platform/core/json.h"
@@ -9,6 +10,7 @@
 #include "platform/os/browser.h"
 #include "platform/os/deep_links.h"
 #include "platform/scene/time.h"
+#include "platform/ui/text/utf8.h"
 #include "platform_client/auth/pkce.h"
 #include "platform_client/auth/tavrimo_auth_manager.h"
 #include "platform_client/bridge/tavrimo_game_bridge.h"
@@ -16,27 +18,33 @@
 namespace gravlin::TavrimoIntegration {
 namespace {
 
-constexpr const char* kReturnPage =
-    "<html><body style='font-family: sans-serif; text-align: center; margin-top: 20%;'><h3>Authentication "
-    "complete.</h3><p>You can return to Gravlin.</p><script>window.close();</script></body></html>";
-constexpr const char* kCancelledPage =
-    "<html><body style='font-family: sans-serif; text-align: center; margin-top: 20%;'><h3>Sign-in "
-    "cancelled.</h3><p>You can return to Gravlin.</p><script>window.close();</script></body></html>";
 constexpr const char* kDeepLinkScheme = "gravlin://";
+constexpr const char* kBackToTheGame = "You can return to Gravlin.";
 constexpr size_t kMaxDescriptionBytes = 200;
 
-/// The platform's own words, as one short line of plain text.
-std::string PlainLine(std::string_view text) {
-    std::string line(text);
-    std::ranges::replace_if(
-        line, [](char c) { return static_cast<unsigned char>(c) < ' ' || c == 0x7f; }, ' ');
-    return TruncateUtf8(Trim(line), kMaxDescriptionBytes);
+std::string ReturnPage(std::string_view heading, std::string_view line) {
+    return fmt::format(
+        "<html><body style='font-family: sans-serif; text-align: center; margin-top: 20%;'><h3>{}</h3><p>{}</p>"
+        "<script>window.close();</script></body></html>",
+        heading, line);
 }
 
-std::string LoopbackPage(const std::string& address) {
-    const size_t queryStart = address.find('?');
-    const bool ended = queryStart != std::string::npos && !GetQueryValue(address.substr(queryStart), "error").empty();
-    return ended ? kCancelledPage : kReturnPage;
+/// The platform's own words, as one short line of the characters that an error and its description may hold:
+/// printable ASCII but for the double quote and the backslash. A control character reads as a space; any other
+/// character, and each byte of broken UTF-8, as "?".
+std::string PlainLine(std::string_view text) {
+    std::string line;
+    while (!text.empty()) {
+        const size_t before = text.size();
+        const char32_t character = TakeCharacter(text);
+        const bool oneByte = before - text.size() == 1;
+        if (oneByte && character >= 0x20 && character < 0x7F && character != '"' && character != '\\') {
+            line += static_cast<char>(character);
+        } else {
+            line += oneByte && (character < 0x20 || character == 0x7F) ? ' ' : '?';
+        }
+    }
+    return TruncateUtf8(Trim(line), kMaxDescriptionBytes);
 }
 
 }  // namespace
@@ -48,6 +56,7 @@ void TavrimoAuthManager::BeginSignIn() {
 Routine TavrimoAuthManager::SignInRoutine() {
     isBusy = true;
     signInProblem.clear();
+    signInCancelled = false;
     callbackReceived = false;
     callbackCode.clear();
     callbackState.clear();
@@ -60,20 +69,27 @@ Routine TavrimoAuthManager::SignInRoutine() {
 
     if (const Status ready = PrepareForRedirect(); !ready) {
         signInProblem = ready.Error();
-    } else if (const Result<Browser::Opening> opened = Browser::Open(BuildAuthorizationUrl()); !opened) {
-        Log::Error("[TavrimoAuth] Could not open the sign-in page: {}", opened.Error());
-        signInProblem = "Could not open a browser: " + opened.Error();
     } else {
         signInAddress = BuildAuthorizationUrl();
         Log::Info("[TavrimoAuth] Waiting for the sign-in page: {}", BuildAuthorizationUrl(true));
+        // A player who has a browser that the opener could not start can still open the address in it by hand, so
+        // the sign-in waits on.
+        const auto browserFailed = [this](const std::string& why) {
+            Log::Warning("[TavrimoAuth] Could not open the sign-in page, which waits to be opened by hand: {}", why);
+            signInProblem = "Could not open a browser: " + why;
+        };
+        const Result<Browser::Opening> opened = Browser::Open(signInAddress);
+        if (!opened) browserFailed(opened.Error());
         OnAuthStateChanged.Raise();
-        std::optional<std::string> browserFailure;
         const double deadline = Time::RealNow() + authTimeoutSeconds;
         co_await Until([&] {
-            browserFailure = opened->Failure();
-            return callbackReceived || !callbackError.empty() || browserFailure || Time::RealNow() >= deadline;
+            if (const auto failure = opened && signInProblem.empty() ? opened->Failure() : std::nullopt) {
+                browserFailed(*failure);
+                OnAuthStateChanged.Raise();
+            }
+            return callbackReceived || !callbackError.empty() || signInCancelled || Time::RealNow() >= deadline;
         });
-        signInProblem = EndingOfTheWait(browserFailure);
+        signInProblem = EndingOfTheWait();
     }
     StopListener();
     signInAddress.clear();
@@ -86,8 +102,7 @@ Routine TavrimoAuthManager::SignInRoutine() {
 /// A copy of the game that cannot receive the redirect must not send the player to the browser for it.
 Status TavrimoAuthManager::PrepareForRedirect() {
     if (pendingRedirectUri == pcRedirectUri) {
-        StartListener();
-        if (!listener) return Failure{"Could not listen for the browser's answer on " + pcRedirectUri};
+        if (const Status listening = StartListener(); !listening) return listening;
         pendingRedirectUri = listener->Prefix();
     } else if (pendingRedirectUri.starts_with(kDeepLinkScheme) && deepLinks && !deepLinks->IsReceiving()) {
         return Failure{"Another copy of Gravlin receives the sign-in: sign in there, or close it and try again"};
@@ -96,7 +111,7 @@ Status TavrimoAuthManager::PrepareForRedirect() {
 }
 
 /// Empty when the wait ended with a code for this sign-in.
-std::string TavrimoAuthManager::EndingOfTheWait(const std::optional<std::string>& browserFailure) const {
+std::string TavrimoAuthManager::EndingOfTheWait() const {
     const bool answered = callbackReceived || !callbackError.empty();
     if (answered && callbackState != pendingState) return "The browser answered another sign-in: try again";
     if (callbackError == "access_denied")
@@ -105,8 +120,22 @@ std::string TavrimoAuthManager::EndingOfTheWait(const std::optional<std::string>
     if (!callbackError.empty())
         return "Sign-in refused: " + (callbackErrorDescription.empty() ? callbackError : callbackErrorDescription);
     if (answered) return "";
-    if (browserFailure) return "Could not open a browser: " + *browserFailure;
+    if (signInCancelled) return "Sign-in cancelled";
     return "The sign-in timed out";
+}
+
+/// What the browser shows when it comes back to the game: what the game makes of the answer it brings.
+std::string TavrimoAuthManager::LoopbackPage(const std::string& address) const {
+    const size_t queryStart = address.find('?');
+    const std::string query = queryStart == std::string::npos ? "" : address.substr(queryStart);
+    const std::string error = PlainLine(GetQueryValue(query, "error"));
+    const bool answered = !error.empty() || !GetQueryValue(query, "code").empty();
+    if (answered && GetQueryValue(query, "state") != pendingState)
+        return ReturnPage("This answer belongs to another sign-in.",
+                          "Gravlin did not take it: start the sign-in again in the game.");
+    if (error == "access_denied") return ReturnPage("Sign-in cancelled.", kBackToTheGame);
+    if (!error.empty()) return ReturnPage("Sign-in refused.", "Gravlin shows the reason. You can return to it.");
+    return ReturnPage("Authentication complete.", kBackToTheGame);
 }
 
 /// The log is given the address without the values that tie the page to this sign-in.
@@ -185,15 +214,24 @@ void TavrimoAuthManager::TakeProfile(const HttpResponse& response) {
     if (TavrimoGameBridge* bridge = TavrimoGameBridge::Instance()) bridge->RequestBackgroundSync();
 }
 
-void TavrimoAuthManager::StartListener() {
+Status TavrimoAuthManager::StartListener() {
     StopListener();
+    // Another copy of the game may hold the port; a platform that takes a loopback redirect on any port takes one
+    // on a free port as well, while any other would refuse it.
+    const LoopbackListener::Port port =
+        loopbackRedirectAnyPort ? LoopbackListener::Port::AnyWhenTaken : LoopbackListener::Port::Exact;
     try {
-        // Another copy of the game may hold the port; the platform takes a loopback redirect on any port.
-        listener =
-            std::make_unique<LoopbackListener>(pcRedirectUri, LoopbackPage, LoopbackListener::Port::AnyWhenTaken);
+        listener = std::make_unique<LoopbackListener>(
+            pcRedirectUri, [this](const std::string& address) { return LoopbackPage(address); }, port);
         Log::Info("[TavrimoAuth] PC Loopback listening on {}", listener->Prefix());
+        return {};
     } catch (const std::system_error& error) {
         Log::Warning("[TavrimoAuth] Local loopback failed to start (port in use or ACL block): {}", error.what());
+        if (error.code() != std::errc::address_in_use)
+            return Failure{"Could not listen for the browser's answer on " + pcRedirectUri};
+        return Failure{
+            fmt::format("Another copy of Gravlin holds the sign-in's port {}: sign in there, or close it and try again",
+                        Url::Parse(pcRedirectUri)->port)};
     }
 }
 

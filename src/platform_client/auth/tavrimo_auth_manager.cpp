@@ -23,6 +23,7 @@ TavrimoAuthManager::TavrimoAuthManager() {
     revokeEndpoint = settings.platformBaseUrl + "/oauth/token/revoke";
     meEndpoint = settings.platformBaseUrl + "/api/v1/me";
     mobileRedirectUri = settings.redirectUri;
+    loopbackRedirectAnyPort = settings.loopbackRedirectAnyPort;
     if (const auto redirect = Url::Parse(mobileRedirectUri); redirect && redirect->IsLoopback())
         pcRedirectUri = mobileRedirectUri;
 }

@@ -32,6 +32,7 @@ public:
     std::string meEndpoint;
     std::string pcRedirectUri = "http://127.0.0.1:5008/callback/";  ///< listened on when it is the redirect address
     std::string mobileRedirectUri;                                  ///< the redirect address that the platform is given
+    bool loopbackRedirectAnyPort = false;                           ///< a taken port may then give way to a free one
     std::string scopes = "profile.read profile.extended";
     float authTimeoutSeconds = 120;  ///< real time
     std::string cacheFileName = "tavrimo_auth_cache.json";
@@ -51,7 +52,8 @@ public:
     const std::string& GetActiveRedirectUri() const { return mobileRedirectUri; }
     /// The sign-in page's whole address while a sign-in waits for the browser, for a player to open by hand.
     const std::string& SignInAddress() const { return signInAddress; }
-    /// Why the last sign-in ended without a session, in words for the player; empty after one that did not.
+    /// In words for the player: while a sign-in waits, why the browser did not come up; after it, why it ended
+    /// without a session. Empty otherwise.
     const std::string& SignInProblem() const { return signInProblem; }
 
     /// These three do nothing while busy.
@@ -59,6 +61,8 @@ public:
     void SignOut();
     void RefreshProfile();
     void EnterGuestMode();
+    /// Ends a sign-in that waits for the browser; does nothing otherwise.
+    void CancelSignIn() { signInCancelled = isBusy && !signInAddress.empty(); }
     /// Holds up the frame until the platform answers, taking the answer of a refresh already under way; true when a
     /// new access token was taken.
     bool TryRefreshTokenBlocking();
@@ -104,8 +108,9 @@ private:
     void TakeProfile(const HttpResponse& response);
     Status PrepareForRedirect();
     std::string BuildAuthorizationUrl(bool forTheLog = false) const;
-    std::string EndingOfTheWait(const std::optional<std::string>& browserFailure) const;
-    void StartListener();
+    std::string EndingOfTheWait() const;
+    std::string LoopbackPage(const std::string& address) const;
+    Status StartListener();
     void StopListener();
 
     bool isBusy = false;
@@ -124,6 +129,7 @@ private:
     std::string callbackState;
     std::string callbackError;             ///< "error" of the last redirect: the platform ended the sign-in
     std::string callbackErrorDescription;  ///< its "error_description"
+    bool signInCancelled = false;          ///< by the player, in the game
     std::string pendingRedirectUri;        ///< the redirect address of the running sign-in
     std::string pendingState;
     std::string pendingVerifier;

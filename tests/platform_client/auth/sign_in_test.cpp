@@ -200,6 +200,36 @@ TEST_F(SignInTest, CancellingOnTheSignInPageEndsTheSignInAtOnceAndSaysSo) {
     EXPECT_FALSE(Holds(services.Output(), "signed in."));
 }
 
+Routine Visit(std::string url, std::string* shownPage) {
+    *shownPage = (co_await Http::Send(HttpRequest::Get(url))).body;
+}
+
+TEST_F(SignInTest, ThePageThatTheBrowserComesBackToSaysWhatBecameOfTheAnswer) {
+    TavrimoAuthManager& auth = StartManager();
+    AnswerSignInPageAs("unused");
+    std::string pageUrl;
+    Browser::Replace([&](const std::string& url) { pageUrl = url; });
+    const struct {
+        const char* query;  ///< "STATE" stands for the state of the running sign-in
+        const char* heading;
+    } cases[] = {
+        {"?code=c1&state=STATE", "Authentication complete."},
+        {"?error=access_denied&state=STATE", "Sign-in cancelled."},
+        {"?error=server_error&error_description=Down&state=STATE", "Sign-in refused."},
+        {"?code=c1&state=elsewhere", "This answer belongs to another sign-in."},
+        {"?error=access_denied&state=elsewhere", "This answer belongs to another sign-in."},
+    };
+    for (const auto& [query, heading] : cases) {
+        auth.BeginSignIn();
+        const std::string state = GetQueryValue(pageUrl.substr(pageUrl.find('?')), "state");
+        std::string shown;
+        auth.StartRoutine(Visit(auth.pcRedirectUri + ReplaceAll(query, "STATE", state), &shown));
+        ASSERT_TRUE(RunInRealTimeUntil([&] { return !auth.IsBusy() && !shown.empty(); }, 10)) << query;
+        EXPECT_TRUE(Holds(shown, std::string("<h3>") + heading + "</h3>")) << query << ": " << shown;
+    }
+    Browser::Replace({});
+}
+
 TEST_F(SignInTest, ARedirectWithAnErrorEndsTheSignInWithThePlatformsWordsAsPlainText) {
     TavrimoAuthManager& auth = StartManager();
     auth.mobileRedirectUri = "gravlin://auth";
@@ -215,6 +245,10 @@ TEST_F(SignInTest, ARedirectWithAnErrorEndsTheSignInWithThePlatformsWordsAsPlain
         {"?error=server_error&error_description=Try+again%2Blater&state=STATE", "Sign-in refused: Try again+later"},
         {"?error=access_denied&code=c1&state=STATE", "Sign-in cancelled"},
         {"?error=access_denied&state=elsewhere", "The browser answered another sign-in: try again"},
+        // Only the printable ASCII that the standard allows there comes through, one mark for each other character.
+        {"?error=server_error&error_description=a%C2%85b%E2%80%AEc%FFd%22e%5Cf%C3%A9g&state=STATE",
+         "Sign-in refused: a?b?c?d?e?f?g"},
+        {"?error=%E2%80%AEx%C3&state=STATE", "Sign-in refused: ?x?"},
     };
     for (const auto& [query, problem] : cases) {
         auth.BeginSignIn();
@@ -224,6 +258,7 @@ TEST_F(SignInTest, ARedirectWithAnErrorEndsTheSignInWithThePlatformsWordsAsPlain
         EXPECT_EQ(auth.SignInProblem(), problem) << query;
     }
     EXPECT_FALSE(auth.HasValidSession());
+    EXPECT_FALSE(log.Has("\xE2\x80\xAE") || log.Has("\xC2\x85") || log.Has("\xFF"));
 
     // Neither a code nor an error: the sign-in goes on waiting.
     auth.BeginSignIn();
@@ -233,25 +268,54 @@ TEST_F(SignInTest, ARedirectWithAnErrorEndsTheSignInWithThePlatformsWordsAsPlain
     Browser::Replace({});
 }
 
-TEST_F(SignInTest, ABrowserThatWillNotStartEndsTheSignInAndTheAddressIsOfferedMeanwhile) {
+/// The player opens the address by hand in a browser of their own, fills in the page and comes back to the game.
+Routine OpenByHand(std::string address, std::string driverName) {
+    const HttpResponse redirect = co_await Http::Send(FilledInPage(address, driverName));
+    co_await Http::Send(HttpRequest::Get(redirect.redirectUrl));
+}
+
+TEST_F(SignInTest, ABrowserThatWillNotStartLeavesTheAddressToOpenByHandUntilTheSignInEnds) {
     TavrimoAuthManager& auth = StartManager();
     AnswerSignInPageAs("unused");
     Browser::Replace({});
-    Browser::ReplaceOpener({"sh", "-c", "sleep 0.3; exit 3"});
-    auth.BeginSignIn();
-    const std::string address = auth.SignInAddress();
-    EXPECT_TRUE(address.starts_with(auth.authorizationEndpoint + "?response_type=code")) << address;
-    const std::string state = GetQueryValue(address.substr(address.find('?')), "state");
-    EXPECT_EQ(state.size(), 32u);
-    ASSERT_TRUE(RunInRealTimeUntil([&] { return !auth.IsBusy(); }, 10));
-    EXPECT_EQ(auth.SignInProblem(), "Could not open a browser: sh found no browser that would start (exit code 3)");
-    EXPECT_EQ(auth.SignInAddress(), "");
-    // The log tells where the page is, but not what ties it to this sign-in.
-    EXPECT_TRUE(log.Has("Waiting for the sign-in page: " + auth.authorizationEndpoint + "?response_type=code"));
-    EXPECT_FALSE(log.Has(state));
-    EXPECT_FALSE(log.Has(GetQueryValue(address.substr(address.find('?')), "code_challenge")));
+    const struct {
+        std::vector<std::string> opener;
+        const char* problem;
+        bool openedByHand;  ///< or else the player gives up on it
+    } openers[] = {
+        {{"no-such-opener"}, "Could not open a browser: cannot start no-such-opener: No such file or directory", false},
+        {{"sh", "-c", "exit 3"}, "Could not open a browser: sh found no browser that would start (exit code 3)", true},
+    };
+    for (const auto& [opener, problem, openedByHand] : openers) {
+        Browser::ReplaceOpener(opener);
+        auth.BeginSignIn();
+        const std::string address = auth.SignInAddress();
+        EXPECT_TRUE(address.starts_with(auth.authorizationEndpoint + "?response_type=code")) << address;
+        EXPECT_FALSE(RunInRealTimeUntil([&] { return !auth.IsBusy(); }, 1)) << problem;
+        EXPECT_EQ(auth.SignInProblem(), problem);
+        EXPECT_EQ(auth.SignInAddress(), address);
+        if (!openedByHand) {
+            auth.CancelSignIn();
+            RunFrames(2);
+            EXPECT_FALSE(auth.IsBusy());
+            EXPECT_EQ(auth.SignInProblem(), "Sign-in cancelled");
+            EXPECT_EQ(auth.SignInAddress(), "");
+            continue;
+        }
+        auth.StartRoutine(OpenByHand(address, "Rufaro"));
+        ASSERT_TRUE(RunInRealTimeUntil([&] { return !auth.IsBusy(); }, 10));
+        EXPECT_TRUE(auth.HasValidSession()) << auth.SignInProblem();
+        EXPECT_EQ(auth.GetDisplayName(), "Rufaro");
+        EXPECT_EQ(auth.SignInProblem(), "");
+        EXPECT_EQ(auth.SignInAddress(), "");
+        // The log tells where the page is, but not what ties it to this sign-in.
+        const std::string query = address.substr(address.find('?'));
+        EXPECT_TRUE(log.Has("Waiting for the sign-in page: " + auth.authorizationEndpoint + "?response_type=code"));
+        EXPECT_FALSE(log.Has(GetQueryValue(query, "state")));
+        EXPECT_FALSE(log.Has(GetQueryValue(query, "code_challenge")));
+    }
 
-    // An opener that has handed the page to a browser ends well, and the sign-in waits on.
+    // An opener that has handed the page to a browser ends well, and the sign-in waits on until its time-out.
     Browser::ReplaceOpener({"true"});
     auth.authTimeoutSeconds = 1;
     auth.BeginSignIn();
@@ -275,12 +339,28 @@ TEST_F(SignInTest, TwoCopiesOfTheGameCanEachSignIn) {
     EXPECT_EQ(auth.GetDisplayName(), "Farai");
     EXPECT_FALSE(log.Has(fmt::format("listening on http://127.0.0.1:{}/", port)));
 
+    // A platform that takes only the loopback address registered with it would refuse any other port, so there a
+    // copy whose port is taken says so at once and does not send the player off.
+    Restart();
+    bool opened = false;
+    TavrimoAuthManager& exact = StartManager();
+    exact.mobileRedirectUri = exact.pcRedirectUri = fmt::format("http://127.0.0.1:{}/callback/", port);
+    exact.loopbackRedirectAnyPort = false;
+    Browser::Replace([&](const std::string&) { opened = true; });
+    exact.BeginSignIn();
+    RunFrames(1);
+    EXPECT_FALSE(exact.IsBusy());
+    EXPECT_FALSE(opened);
+    EXPECT_EQ(
+        exact.SignInProblem(),
+        fmt::format("Another copy of Gravlin holds the sign-in's port {}: sign in there, or close it and try again",
+                    port));
+
     // With the deep link, only the copy that receives the links can sign in; another does not send the player off.
     Restart();
     const DeepLinks receivedElsewhere;
     TavrimoAuthManager& second = StartManager();
     second.mobileRedirectUri = "gravlin://auth";
-    bool opened = false;
     Browser::Replace([&](const std::string&) { opened = true; });
     second.BeginSignIn();
     ASSERT_TRUE(RunInRealTimeUntil([&] { return !second.IsBusy(); }, 5));
