@@ -9,6 +9,7 @@
 #include "platform/net/sockets.h"
 #include "platform/os/paths.h"
 #include "platform/scene/scene.h"
+#include "platform/storage/files.h"
 #include "support/engine_test.h"
 
 namespace gravlin::TavrimoIntegration::Network {
@@ -90,6 +91,24 @@ TEST_F(DedicatedServerTest, AHostingEnvironmentRunsTheCourseAndTheProcessOutlive
     server.ShutdownServer("again");
     EXPECT_EQ(log.Count("[DedicatedServerBootstrap] Shutting down:"), 1);
     EXPECT_FALSE(Application::Current().quitRequested);
+}
+
+TEST_F(DedicatedServerTest, SaysWhenItSignsWithTheKeyThatEveryCopyShipsWith) {
+    constexpr std::string_view kWarning = "results are signed with the key that every copy of the game ships with";
+    const struct {
+        const char* secret;
+        const char* settings;  ///< the installation's own, over the shipped ones
+        bool warns;
+    } cases[] = {{"", "{}", true}, {"given", "{}", false}, {"", R"({"resultSigningKey": "ours"})", false}};
+    for (const auto& [secret, settings, warns] : cases) {
+        unsetenv("RACE_RESULT_HMAC_SECRET");
+        if (*secret) setenv("RACE_RESULT_HMAC_SECRET", secret, 1);
+        ASSERT_TRUE(Files::Write(Paths::Config() / "settings.json", settings));
+        const int before = log.Count(kWarning);
+        Run({"-port", std::to_string(Sockets::FreePort(SOCK_DGRAM))});
+        EXPECT_EQ(log.Count(kWarning) - before, warns ? 1 : 0) << secret << " " << settings;
+    }
+    unsetenv("RACE_RESULT_HMAC_SECRET");
 }
 
 TEST_F(DedicatedServerTest, APortThatCannotBeHadEndsTheProcessWithAFailure) {

@@ -73,7 +73,8 @@ TEST(Reconciliation, LeavesACarOnItsLineWhileItsInputsAreHeldUpOnTheWay) {
                          kSpeed * Vec3{std::sin(angle), 0, std::cos(angle)},
                          {0, kSpeed / kRadius, 0}};
     };
-    for (const int held : {0, 20, 50}) {
+    // Long holds too, of up to 2.4 s: each input held up counts, however many there are.
+    for (const int held : {0, 20, 50, 80, 120}) {
         PredictionLead lead;
         for (int step = kUp + kDown + 1; step < 400; ++step) {
             const int tick = step - kDown + kTicksBefore;  // of the latest snapshot here
@@ -87,7 +88,7 @@ TEST(Reconciliation, LeavesACarOnItsLineWhileItsInputsAreHeldUpOnTheWay) {
                                                 .Velocity = server.velocity,
                                                 .AngularVelocity = server.angularVelocity,
                                                 .IsDrifting = true};
-            const int ahead = lead.Steps(snapshot, static_cast<size_t>(step - heard));
+            const int ahead = lead.Steps(snapshot, static_cast<uint32_t>(step));
             EXPECT_NEAR(ahead, kUp + kDown, 1) << held << " held, at step " << step;
             const Correction correction =
                 Reconcile(along(step), snapshot, static_cast<float>(ahead) * Time::kPhysicsStep, true);

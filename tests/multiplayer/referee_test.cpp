@@ -12,6 +12,7 @@
 #include "platform/application.h"
 #include "platform/core/json.h"
 #include "platform/net/sockets.h"
+#include "platform/scene/time.h"
 #include "platform/storage/preferences.h"
 
 namespace gravlin::TavrimoIntegration::Network {
@@ -30,12 +31,16 @@ TEST_F(RefereeTest, RunsARaceByItselfFromWaitingToWaiting) {
                              [&](ClientId, ByteView bytes) { EXPECT_TRUE(Decode(bytes, countdown.emplace_back())); });
     client.SetMessageHandler(kResults, [&](ClientId, ByteView bytes) { receipt = DecodeResults(bytes).value(); });
 
-    const std::pair<double, RacePhase> course[] = {{17, RacePhase::WaitingForPlayers}, {1.5, RacePhase::GridCountdown},
-                                                   {4, RacePhase::ActiveRacing},       {9, RacePhase::ActiveRacing},
+    const std::pair<double, RacePhase> course[] = {{17, RacePhase::WaitingForPlayers},
+                                                   {1.5, RacePhase::GridCountdown},
+                                                   {4, RacePhase::ActiveRacing},
+                                                   {9, RacePhase::ActiveRacing},
                                                    // A driver who never says that their clock ran out holds the
                                                    // result up for a few seconds and no more.
-                                                   {1, RacePhase::ActiveRacing},       {4, RacePhase::Finished},
-                                                   {29, RacePhase::Finished},          {1, RacePhase::WaitingForPlayers}};
+                                                   {1, RacePhase::ActiveRacing},
+                                                   {4, RacePhase::Finished},
+                                                   {29, RacePhase::Finished},
+                                                   {1, RacePhase::WaitingForPlayers}};
     for (const auto& [seconds, phase] : course) {
         RunFor(seconds);
         ASSERT_EQ(Referee().CurrentPhase(), phase);
@@ -69,6 +74,44 @@ TEST_F(RefereeTest, AGoStartsTheRaceAndSetsItsClockBackOnlyEarlyOn) {
     RunFor(8);
     for (NetSession* driver : drivers) Say(*driver, kTimerExpired);
     EXPECT_EQ(Referee().CurrentPhase(), RacePhase::Finished);
+}
+
+TEST_F(RefereeTest, LateStartsTogetherLengthenARaceBy25SecondsAtMostHoweverOftenTheirSenderReconnects) {
+    Serve({.joinToken = "party"});
+    NetSession& first = Join({.joinToken = "party", .playerName = "Tino", .eventTimeLimit = 20});
+    Say(first, kStartedRace);
+    const double start = Time::Now();
+    // Each short connection holds the token, sends its one GO when the clock reads 18 s, and leaves.
+    int goes = 0;
+    double lastGo = -10;
+    bool isFirstOut = false;
+    while (Referee().CurrentPhase() == RacePhase::ActiveRacing && Time::Now() - start < 120) {
+        RunFor(0.25);
+        if (!isFirstOut && Time::Now() - start >= 20) {
+            Say(first, kDriftScore, Encode(ClientId{1}, 500.0f, 700.0f));
+            Say(first, kTimerExpired);
+            // Its car has stopped: nothing it says afterwards is a score of this race.
+            Say(first, kDriftScore, Encode(ClientId{1}, 9000.0f, 9000.0f));
+            isFirstOut = true;
+        }
+        if (goes < 3 && Referee().ElapsedRaceTime() >= 18 && Time::Now() - lastGo > 5) {
+            NetSession& late = Join({.joinToken = "party", .eventTimeLimit = 20});
+            Say(late, kStartedRace);
+            late.Shutdown();
+            ++goes;
+            lastGo = Time::Now();
+        }
+    }
+    ASSERT_EQ(Referee().CurrentPhase(), RacePhase::Finished);
+    // The first late GO gave its sender a full race; the ones after it came too late to start the clock again.
+    EXPECT_NEAR(Time::Now() - start, 18 + 20, 1);
+    EXPECT_EQ(goes, 2);
+    // The first driver's clock ran out before the server's, and what it ended on is what it is ranked on.
+    EXPECT_FALSE(log.Has("No last score"));
+    const SignedMatchReceipt receipt = *FromJson<SignedMatchReceipt>(Referee().SignedReceipt());
+    ASSERT_EQ(receipt.placements.size(), 3u);
+    EXPECT_EQ(receipt.placements[0].playerId, "Tino");
+    EXPECT_EQ(receipt.placements[0].driftScore, 500);
 }
 
 TEST_F(RefereeTest, ALateJoinersGoOnceTimeIsUpLeavesTheFinishTimesAtTheLimit) {
@@ -112,9 +155,13 @@ TEST_F(RefereeTest, ADriverWhoJoinsMidRaceCannotShortenOrStretchIt) {
 
 TEST_F(RefereeTest, TheRacesLengthIsTheServersEventOrElseTheFirstDriversWithinBounds) {
     enum class Server { Bare, WithEvent, PlayerHost };
+    // The first driver's length need not be usable, and the next one's must not take its place then.
     const std::tuple<Server, float, float> cases[] = {{Server::Bare, 6, 10},
                                                       {Server::Bare, 3600, 1800},
                                                       {Server::Bare, 90, 90},
+                                                      {Server::Bare, 0, 10},
+                                                      {Server::Bare, -90, 10},
+                                                      {Server::Bare, NAN, 10},
                                                       // Kurova Slalom runs for 60 s.
                                                       {Server::WithEvent, 3600, 60},
                                                       {Server::PlayerHost, 6, 75}};
@@ -140,7 +187,12 @@ TEST_F(RefereeTest, TheRacesLengthIsTheServersEventOrElseTheFirstDriversWithinBo
             Scenes::Load(kArenaScene);
             RunFrames(2);
         }
-        Join({.eventTimeLimit = firstDriversLimit});
+        // A length that is not a number cannot be written as one: it comes in a record that cannot be read.
+        if (std::isnan(firstDriversLimit)) {
+            Knock(ToBytes(R"({"vehicleIndex": 0, "eventTimeLimit": "soon"})"));
+        } else {
+            Join({.eventTimeLimit = firstDriversLimit});
+        }
         Join({.eventTimeLimit = 300});
         EXPECT_FLOAT_EQ(Referee().TimeRemaining(), limit);
     }
@@ -170,7 +222,7 @@ TEST_F(RefereeTest, RanksOnTheScoresThatEachDriversOwnClockEndedOn) {
 
 TEST_F(RefereeTest, AClientSpeaksOnlyForItselfAndOnlyInFiniteNumbers) {
     Serve();
-    NetSession& first = Join();
+    NetSession& first = Join({.eventTimeLimit = 90});
     Join();
     Say(first, kDriftScore, Encode(ClientId{1}, 500.0f, 900.0f));
     Say(first, kDriftScore, Encode(ClientId{1}, 600.0f, 700.0f));
@@ -182,7 +234,7 @@ TEST_F(RefereeTest, AClientSpeaksOnlyForItselfAndOnlyInFiniteNumbers) {
     EXPECT_EQ(Referee().PlayerStates().at(1).bestDriftScore, 900);
     EXPECT_EQ(Referee().PlayerStates().at(2).driftScore, 0);
     EXPECT_EQ(Referee().CurrentPhase(), RacePhase::WaitingForPlayers);
-    EXPECT_EQ(Referee().TimeRemaining(), 120);
+    EXPECT_EQ(Referee().TimeRemaining(), 90);
 }
 
 TEST_F(RefereeTest, ASubmitterSignsTheDriversUnderItsOwnMatchAndSendsNothingWithoutItsToken) {
@@ -210,7 +262,7 @@ TEST_F(RefereeTest, ASubmitterSignsTheDriversUnderItsOwnMatchAndSendsNothingWith
 
 TEST_F(RefereeTest, ADriverWhoStaysAwayComesLastWhateverTheirScore) {
     Serve();
-    NetSession& leaver = Join();
+    NetSession& leaver = Join({.eventTimeLimit = 60});
     Join();
     Say(leaver, kStartedRace);
     Referee().SubmitDriftScore(1, 9000, 0);

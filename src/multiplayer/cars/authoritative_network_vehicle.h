@@ -1,6 +1,5 @@
 #pragma once
 
-#include <deque>
 #include <string>
 
 #include "multiplayer/cars/reconciliation.h"
@@ -105,7 +104,6 @@ private:
 
     // On the owner
     uint32_t clientInputSequence = 0;
-    std::deque<VehicleInputIntent> pendingInputs;  ///< sent and not yet acknowledged, oldest first
     PredictionLead lead;
     int hardSnapCount = 0;
 

@@ -9,7 +9,6 @@
 namespace gravlin::TavrimoIntegration::Network {
 namespace {
 
-constexpr size_t kMaxPendingInputs = 60;
 constexpr float kDriftHeldAbove = 0.1f;
 
 }  // namespace
@@ -24,18 +23,13 @@ void AuthoritativeNetworkVehicle::SampleAndSendClientInput() {
         intent.Brake = GameInput::GetAxis("Brake");
         intent.Drift = GameInput::GetKey(Key::LeftShift) || GameInput::GetButton("Drift");
     }
-    pendingInputs.push_back(intent);
-    if (pendingInputs.size() > kMaxPendingInputs) pendingInputs.pop_front();
     SubmitInputIntentRpc(intent);
 }
 
 void AuthoritativeNetworkVehicle::ReconcileLocalPrediction() {
     const VehicleStateSnapshot& server = serverSnapshot.Get();
     if (server.ServerTick == 0) return;
-    while (!pendingInputs.empty() && pendingInputs.front().SequenceNumber <= server.LastProcessedInputSeq)
-        pendingInputs.pop_front();
-
-    const int stepsAhead = server.LastProcessedInputSeq == 0 ? 0 : lead.Steps(server, pendingInputs.size());
+    const int stepsAhead = server.LastProcessedInputSeq == 0 ? 0 : lead.Steps(server, clientInputSequence);
     const CarMotion local{Object().WorldPose(), rb ? rb->Velocity() : server.Velocity,
                           rb ? rb->AngularVelocity() : server.AngularVelocity};
     const auto [kind, motion] = Reconcile(local, server, static_cast<float>(stepsAhead) * Time::kPhysicsStep,

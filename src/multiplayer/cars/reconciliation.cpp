@@ -32,12 +32,13 @@ bool VelocitiesDiffer(Vec3 local, Vec3 server) {
 
 }  // namespace
 
-int PredictionLead::Steps(const VehicleStateSnapshot& server, size_t unacknowledgedInputs) {
+int PredictionLead::Steps(const VehicleStateSnapshot& server, uint32_t newestInputSent) {
     const int64_t gap = int64_t{server.ServerTick} - int64_t{server.LastProcessedInputSeq};
     recentGaps.push_back(gap);
     if (recentGaps.size() > kGapMemory) recentGaps.pop_front();
     const int64_t drivenOn = gap - std::ranges::min(recentGaps);
-    return static_cast<int>(std::max(static_cast<int64_t>(unacknowledgedInputs) - drivenOn, int64_t{0}));
+    const int64_t unacknowledged = int64_t{newestInputSent} - int64_t{server.LastProcessedInputSeq};
+    return static_cast<int>(std::max(unacknowledged - drivenOn, int64_t{0}));
 }
 
 Correction Reconcile(const CarMotion& local, const VehicleStateSnapshot& server, float horizon, bool isDriftHeld,

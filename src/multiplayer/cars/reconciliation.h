@@ -29,10 +29,10 @@ struct Correction {
 /// How many physics steps an owner's car runs ahead of the server's latest snapshot of it, asked once a step. That is
 /// the inputs the snapshot has not taken in yet, less the steps that the server drove beyond the link's usual delay:
 /// while later inputs are held up on the way, the server drives on with the last it has heard, so its car does not
-/// wait for them.
+/// wait for them. The inputs are counted by their sequence numbers, so a hold of any length is counted whole.
 class PredictionLead {
 public:
-    int Steps(const VehicleStateSnapshot& server, size_t unacknowledgedInputs);
+    int Steps(const VehicleStateSnapshot& server, uint32_t newestInputSent);
 
 private:
     /// Server ticks past the last input taken in, over the last few seconds; the least is the link's usual delay.

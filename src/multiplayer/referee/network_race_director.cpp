@@ -14,7 +14,8 @@
 namespace gravlin::TavrimoIntegration::Network {
 namespace {
 
-/// Drivers load at different speeds, so a GO this early in the race starts its clock again, s.
+/// Drivers load at different speeds, so a GO this soon after the race's start starts its clock again, s. It is counted
+/// from the race's own start, so that late GOs together lengthen a race by this much at most.
 constexpr float kLateStartWindow = 25;
 constexpr float kPostMatchSeconds = 30;
 /// Once the race's time is up, the longest wait for the score that each driver's own clock ended on, s: the clocks
@@ -165,7 +166,7 @@ bool NetworkRaceDirector::StartGridCountdown() {
 
 bool NetworkRaceDirector::StartActiveRacing() {
     if (currentPhase != RacePhase::GridCountdown) return false;
-    RestartRaceClock();
+    StartRaceClock();
     SetAllVehiclesActive(true);
     NotifyMigrationOfStart();
     SetPhase(RacePhase::ActiveRacing);
@@ -195,7 +196,12 @@ void NetworkRaceDirector::HandleClientRaceStarted(ClientId clientId) {
 
 bool NetworkRaceDirector::MayRestartRaceClock() const {
     // Once time is up the clock stands where it stopped: the finish times are read from it.
-    return currentPhase == RacePhase::ActiveRacing && elapsedRaceTime < kLateStartWindow && !lastScoresDue;
+    return currentPhase == RacePhase::ActiveRacing && Time::Now() - firstStartTime < kLateStartWindow && !lastScoresDue;
+}
+
+void NetworkRaceDirector::StartRaceClock() {
+    firstStartTime = Time::Now();
+    RestartRaceClock();
 }
 
 void NetworkRaceDirector::RestartRaceClock() {

@@ -98,6 +98,8 @@ private:
     void ConcludeRace();
     bool OwesLastScore(ClientId clientId, const PlayerRaceState& driver) const;
     void HandleClientRaceStarted(ClientId clientId);
+    void HandleClientTimerExpired(ClientId clientId);
+    void StartRaceClock();
     void RestartRaceClock();
     bool MayRestartRaceClock() const;
     Routine PostMatchResetRoutine();
@@ -135,11 +137,12 @@ private:
     float countdownTimer = 0;   ///< s
     float waitingTimer = 0;     ///< s
     double raceStartTime = 0;   ///< game time, s
+    double firstStartTime = 0;  ///< game time, s, of the race's own start, before any late GO
     float elapsedRaceTime = 0;  ///< s
     PlayerRaceStates playerStates;
     std::vector<PlayerRaceState> finishedPlayers;  ///< the ranking, once the race has finished
     std::set<ClientId> driversStarted;             ///< whose GO this race has heard
-    std::set<ClientId> driversTimedOut;            ///< whose clock has run out, their last score sent before
+    std::set<ClientId> driversTimedOut;            ///< whose clock has run out, their last score sent before: it stands
     std::optional<double> lastScoresDue;           ///< game time, s, once the race's time is up
     std::string signedReceipt;
     RoutineHandle postMatchReset;

@@ -84,6 +84,8 @@ void NetworkRaceDirector::SubmitDriftScoreRpc(ClientId clientId, float currentSc
 void NetworkRaceDirector::SubmitDriftScore(ClientId clientId, float currentScore, float bestScore) {
     PlayerRaceState* driver = FindDriver(clientId);
     if (!driver || !std::isfinite(currentScore) || !std::isfinite(bestScore)) return;
+    // Once their clock has run out a driver's score is the one it ended on, even while the race goes on for others.
+    if (driversTimedOut.contains(clientId)) return;
     driver->driftScore = currentScore;
     driver->bestDriftScore = std::max(driver->bestDriftScore, bestScore);
 }

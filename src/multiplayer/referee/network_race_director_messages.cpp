@@ -7,6 +7,7 @@
 #include "platform/application.h"
 #include "platform/core/log.h"
 #include "platform/net/replication/net_session.h"
+#include "platform/scene/time.h"
 #include "platform/ui/label.h"
 
 namespace gravlin::TavrimoIntegration::Network {
@@ -75,23 +76,32 @@ std::span<const NetworkRaceDirector::MessageRoute> NetworkRaceDirector::MessageR
              referee.BroadcastReturnPartyToLobby();
          }},
         {RaceMessages::kTimerExpired, Sender::Client,
-         [](Referee& referee, ClientId sender, ByteView) {
-             const bool isRacing = referee.currentPhase == RacePhase::ActiveRacing;
-             // Every clock started with the first GO, so a report long before ours runs out is no report.
-             if (isRacing && referee.TimeRemaining() > kClockSlackSeconds)
-                 return Log::Warning(
-                     "[NetworkRaceDirector] ClientId={} reported its timer expired {:.0f}s early. Ignored.", sender,
-                     referee.TimeRemaining());
-             Log::Info("[NetworkRaceDirector] ClientId={} reported event timer expired. Concluding race.", sender);
-             if (!isRacing) return;
-             // Its last score came before this, in order.
-             referee.driversTimedOut.insert(sender);
-             referee.ConcludeRace();
-         }},
+         [](Referee& referee, ClientId sender, ByteView) { referee.HandleClientTimerExpired(sender); }},
         {RaceMessages::kStartedRace, Sender::Client,
          [](Referee& referee, ClientId sender, ByteView) { referee.HandleClientRaceStarted(sender); }},
     };
     return kRoutes;
+}
+
+void NetworkRaceDirector::HandleClientTimerExpired(ClientId clientId) {
+    const bool isRacing = currentPhase == RacePhase::ActiveRacing;
+    // No driver's clock started before the race did, so a report before the race's own time is up is no report.
+    const auto earliest = static_cast<float>(firstStartTime + TimeLimit() - Time::Now());
+    if (isRacing && earliest > kClockSlackSeconds)
+        return Log::Warning("[NetworkRaceDirector] ClientId={} reported its timer expired {:.0f}s early. Ignored.",
+                            clientId, earliest);
+    // Its last score came before this, in order.
+    if (isRacing && TimeRemaining() > kClockSlackSeconds) {
+        driversTimedOut.insert(clientId);
+        return Log::Info(
+            "[NetworkRaceDirector] ClientId={} reported its timer expired {:.0f}s before the race's, which a later "
+            "GO started again. Its last score stands.",
+            clientId, TimeRemaining());
+    }
+    Log::Info("[NetworkRaceDirector] ClientId={} reported event timer expired. Concluding race.", clientId);
+    if (!isRacing) return;
+    driversTimedOut.insert(clientId);
+    ConcludeRace();
 }
 
 void NetworkRaceDirector::RegisterNetworkMessageHandlers() {
@@ -138,7 +148,7 @@ void NetworkRaceDirector::HandleCountdownReceived(int value) {
 void NetworkRaceDirector::HandlePhaseReceived(RacePhase phase) {
     if (std::exchange(currentPhase, phase) != phase) {
         if (phase == RacePhase::ActiveRacing) {
-            RestartRaceClock();
+            StartRaceClock();
             NotifyMigrationOfStart();
         }
         // The server has stopped this player's car; driving on here would only fight the corrections.

@@ -2,6 +2,7 @@
 
 #include "platform/core/crypto.h"
 #include "platform/core/global.h"
+#include "platform/core/json.h"
 #include "platform/core/log.h"
 #include "platform/core/text.h"
 #include "platform/os/paths.h"
@@ -29,12 +30,27 @@ struct OwnKey {
     std::string text;
 };
 
+/// The part of the game's own settings, before an installation's are read over them, that says which key it ships.
+struct ShippedSettings {
+    std::string resultSigningKey;
+
+    void MapFields(JsonFields& json) { json("resultSigningKey", resultSigningKey); }
+};
+
 }  // namespace
 
 std::string ResultSigningKey() {
     if (const auto secret = Process::Environment("RACE_RESULT_HMAC_SECRET")) return *secret;
     const std::string& configured = DeploymentSettings::Current().resultSigningKey;
     return configured.empty() ? Global<OwnKey>().text : configured;
+}
+
+bool SignsWithTheShippedKey() {
+    if (Process::Environment("RACE_RESULT_HMAC_SECRET")) return false;
+    const Result<std::string> text = Files::Read(Paths::Assets() / "settings.json");
+    const Result<ShippedSettings> shipped = text ? FromJson<ShippedSettings>(*text) : Failure{text.Error()};
+    const std::string& configured = DeploymentSettings::Current().resultSigningKey;
+    return shipped && !configured.empty() && configured == shipped->resultSigningKey;
 }
 
 }  // namespace gravlin::TavrimoIntegration::Network

@@ -8,4 +8,7 @@ namespace gravlin::TavrimoIntegration::Network {
 /// makes for itself and keeps in its data folder.
 std::string ResultSigningKey();
 
+/// Whether that is the key in the settings that the game ships with, which every copy holds.
+bool SignsWithTheShippedKey();
+
 }  // namespace gravlin::TavrimoIntegration::Network

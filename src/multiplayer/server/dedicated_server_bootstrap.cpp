@@ -3,6 +3,7 @@
 #include "game_state/preference_keys.h"
 #include "game_state/quilmar_event_flyer.h"
 #include "game_state/scene_names.h"
+#include "multiplayer/results/signing_key.h"
 #include "multiplayer/session/admission.h"
 #include "multiplayer/session/endpoint.h"
 #include "multiplayer/session/network_manager_singleton_guard.h"
@@ -70,6 +71,11 @@ void DedicatedServerBootstrap::OnStart() {
     SetState(ServerState::Initializing);
     Log::Info("[DedicatedServerBootstrap] Server starting on port {}...", listenPort);
     Log::Info("[DedicatedServerBootstrap] Match: {}, Token: {}", matchId, serverToken.empty() ? "none" : "provided");
+    if (SignsWithTheShippedKey()) {
+        Log::Warning(
+            "[DedicatedServerBootstrap] RACE_RESULT_HMAC_SECRET is not set, so results are signed with the key that "
+            "every copy of the game ships with: a receipt shows only that some copy of the game signed it.");
+    }
     if (!Listen()) {
         ShutdownServer("Start failed");
         return Application::Quit(1);

@@ -77,20 +77,26 @@ void Admission::Judge(const ConnectionRequest& request, ConnectionAnswer& answer
     }
     std::erase_if(tokens, [this](const auto& entry) { return !Object().Get<NetSession>()->IsConnected(entry.first); });
     tokens[request.clientId] = token;
-    if (!payload) return;
+    if (!payload) return SettleEvent(request.clientId, {});
     Register(request.clientId, *payload);
     SettleEvent(request.clientId,
                 {payload->eventTimeLimit, CleanDriverName(payload->eventId), CleanDriverName(payload->eventName)});
 }
 
 void Admission::SettleEvent(ClientId client, const PendingEvent& offered) {
-    if (!NetworkRaceDirector::IsUsableLimit(offered.timeLimit)) return;
     if (!raceEvent) {
+        // Whatever the first driver brings settles the race, or the next driver's would set it instead.
         raceEvent = offered;
-        raceEvent->timeLimit = std::clamp(offered.timeLimit, kShortestDriversRace, kLongestDriversRace);
+        raceEvent->timeLimit = std::isnan(offered.timeLimit)
+                                   ? kShortestDriversRace
+                                   : std::clamp(offered.timeLimit, kShortestDriversRace, kLongestDriversRace);
+        if (!NetworkRaceDirector::IsUsableLimit(offered.timeLimit))
+            Log::Warning("[Admission] ClientId={} came with no usable race length ({}s). The race runs for {}s.",
+                         client, offered.timeLimit, raceEvent->timeLimit);
         return NetworkRaceDirector::AnnounceEvent(*raceEvent);
     }
-    if (offered.timeLimit == raceEvent->timeLimit && offered.id == raceEvent->id && offered.name == raceEvent->name)
+    if (!NetworkRaceDirector::IsUsableLimit(offered.timeLimit) ||
+        (offered.timeLimit == raceEvent->timeLimit && offered.id == raceEvent->id && offered.name == raceEvent->name))
         return;
     Log::Warning("[Admission] ClientId={} came for event '{}' ('{}') of {}s. The race stays '{}' ('{}') of {}s.",
                  client, offered.id, offered.name, offered.timeLimit, raceEvent->id, raceEvent->name,

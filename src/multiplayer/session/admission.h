@@ -43,7 +43,8 @@ public:
 private:
     void Judge(const ConnectionRequest& request, ConnectionAnswer& answer);
     bool Admits(const std::string& token) const;
-    /// The race keeps the first event it is given: a driver cannot shorten or stretch it for the others.
+    /// The race keeps the first event it is given, its length within bounds: a driver cannot shorten or stretch it for
+    /// the others.
     void SettleEvent(ClientId client, const PendingEvent& offered);
 
     AdmissionRules rules;
