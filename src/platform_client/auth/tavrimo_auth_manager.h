@@ -92,6 +92,7 @@ private:
     std::shared_ptr<RefreshCall> JoinOrStartRefresh();
     void AdvanceRefresh(RefreshCall& refresh);
     bool RenewsThisSession(const TavrimoAuthCacheData& stored) const;
+    void TakeTokensOf(const TavrimoAuthCacheData& stored);
     Routine AwaitRefresh(std::shared_ptr<RefreshCall> refresh);
     bool TakeRefreshAnswer(const std::shared_ptr<RefreshCall>& refresh, bool blocking);
     Routine RevokeSessionRoutine(std::shared_ptr<RefreshCall> underWay, std::string refreshToken,

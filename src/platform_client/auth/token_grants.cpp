@@ -137,6 +137,13 @@ bool TavrimoAuthManager::RenewsThisSession(const TavrimoAuthCacheData& stored) c
            idOf(stored) == idOf(cache);
 }
 
+void TavrimoAuthManager::TakeTokensOf(const TavrimoAuthCacheData& stored) {
+    cache.accessToken = stored.accessToken;
+    cache.refreshToken = storedRefreshToken = stored.refreshToken;
+    cache.expiresAtUtc = stored.expiresAtUtc;
+    HandTokenToBridge();
+}
+
 Routine TavrimoAuthManager::AwaitRefresh(std::shared_ptr<RefreshCall> refresh) {
     co_await Until([&] {
         AdvanceRefresh(*refresh);
@@ -164,9 +171,7 @@ bool TavrimoAuthManager::TakeRefreshAnswer(const std::shared_ptr<RefreshCall>& r
 
     bool clear = false;
     if (refresh->renewedElsewhere) {
-        cache = *refresh->renewedElsewhere;
-        storedRefreshToken = cache.refreshToken;
-        HydrateFromCache();
+        TakeTokensOf(*refresh->renewedElsewhere);
         refresh->tookToken = true;
         Log::Info("[TavrimoAuth] Took the session that another copy of the game renewed");
     } else if (!response->Succeeded()) {

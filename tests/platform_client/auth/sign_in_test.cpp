@@ -648,6 +648,16 @@ TEST_F(RefreshTest, WaitsForAnotherCopysRefreshAndTakesTheSessionThatItRenewed) 
     EXPECT_FALSE(log.Has("Clearing cached session"));
 }
 
+TEST_F(RefreshTest, AProfileTakenAfterAnotherCopyRenewedTheSessionKeepsItsTokens) {
+    service.Answer("/api/v1/me", {.body = R"({"status": "ok", "user": {"id": "d1", "name": "Nyasha Dube"}})"});
+    LeaveSession("access-there", "refresh-there");
+    auth->RefreshProfile();
+    ASSERT_TRUE(RunInRealTimeUntil([&] { return auth->GetDisplayName() == "Nyasha Dube"; }, 5));
+    EXPECT_EQ(OpenedStoredSession().refreshToken, "refresh-there");
+    EXPECT_EQ(StoredSession().user->name, "Nyasha Dube");
+    EXPECT_EQ(auth->AccessToken(), "access-there");
+}
+
 TEST_F(RefreshTest, AProfileThatCannotBeReadLeavesTheUserAsTheyWere) {
     for (const char* body : {"{\"user\": 7}", "not json", "{\"status\": \"ok\"}"}) {
         service.Answer("/api/v1/me", {.body = body});
