@@ -128,8 +128,8 @@ void TavrimoAuthManager::AdvanceRefresh(RefreshCall& refresh) {
     refresh.call.emplace(RefreshRequest());
 }
 
-/// The same player's session, changed since this copy last read or wrote the file (a file that this copy could not
-/// write holds a refresh token that it has spent itself).
+/// The same player's session, changed since this copy last read or wrote the file. A file that this copy failed to
+/// write still holds a refresh token that it has spent itself, and that one must not be taken back.
 bool TavrimoAuthManager::RenewsThisSession(const TavrimoAuthCacheData& stored) const {
     const auto idOf = [](const TavrimoAuthCacheData& session) { return session.user ? session.user->id : ""; };
     return !stored.guestMode && !stored.accessToken.empty() && !stored.refreshToken.empty() &&
@@ -202,8 +202,8 @@ Routine TavrimoAuthManager::RevokeSessionRoutine(std::shared_ptr<RefreshCall> un
             if (!underWay->brought->refresh_token.empty()) refreshToken = underWay->brought->refresh_token;
         }
     }
-    // Together, so that a platform that does not answer holds them up once rather than one after the other.
-    // The session no longer holds them, and an error page may quote either.
+    // Together, so that a platform that does not answer holds them up once rather than one after the other. The session
+    // no longer holds them, so the log is told to hide both, which an error page may quote.
     const std::vector<std::string> hidden{refreshToken, accessToken};
     if (!refreshToken.empty()) StartRoutine(RevokeTokenRoutine(refreshToken, "refresh_token", hidden));
     if (!accessToken.empty()) StartRoutine(RevokeTokenRoutine(accessToken, "", hidden));
