@@ -32,9 +32,10 @@ Accounts::Accounts(std::filesystem::path path) : file(std::move(path)) {
     if (stored) {
         ledger = *stored;
         std::erase_if(ledger.tokens, HasExpired);
-        // Tokens kept before sign-ins were told apart each stand alone.
+        // Tokens kept before sign-ins were told apart are tied together by nothing but their driver, so they are
+        // taken for one sign-in of that driver: a revocation or a stolen refresh token ends them all.
         for (IssuedToken& token : ledger.tokens)
-            if (token.grantId.empty()) token.grantId = token.hash;
+            if (token.grantId.empty()) token.grantId = "before-grants:" + token.driverId;
     } else if (const auto setAside = Files::SetAside(file)) {
         Log::Warning("[TavrimoLocal] Starting afresh; kept the old accounts as {}: {}", setAside->string(),
                      stored.Error());
@@ -78,16 +79,24 @@ std::optional<IssuedToken> Accounts::SpendRefreshToken(const std::string& token)
     if (issued == ledger.tokens.end() || !issued->isRefreshToken || HasExpired(*issued)) return std::nullopt;
     if (issued->spent) {
         Log::Warning("[TavrimoLocal] A spent refresh token of {} came back; ending that sign-in.", issued->driverId);
-        std::erase_if(ledger.tokens,
-                      [grant = issued->grantId](const IssuedToken& other) { return other.grantId == grant; });
+        EndSignIn(issued->grantId);
         return std::nullopt;
     }
     issued->spent = true;
     return *issued;
 }
 
+/// An access token goes alone; a refresh token takes every token of its sign-in with it (RFC 7009, section 2.1), those
+/// issued before earlier refreshes included.
 void Accounts::Revoke(const std::string& token) {
-    std::erase_if(ledger.tokens, [hash = HashOf(token)](const IssuedToken& issued) { return issued.hash == hash; });
+    const auto issued = std::ranges::find(ledger.tokens, HashOf(token), &IssuedToken::hash);
+    if (issued == ledger.tokens.end()) return;
+    if (issued->isRefreshToken) return EndSignIn(issued->grantId);
+    ledger.tokens.erase(issued);
+}
+
+void Accounts::EndSignIn(std::string grantId) {
+    std::erase_if(ledger.tokens, [&](const IssuedToken& token) { return token.grantId == grantId; });
 }
 
 void Accounts::Save() const {

@@ -23,12 +23,15 @@ public:
     /// Exchanges a refresh token once, giving the record it was issued with. One that comes back after that has been
     /// copied, so its whole grant ends; either way nothing is given.
     std::optional<IssuedToken> SpendRefreshToken(const std::string& token);
+    /// A refresh token ends its whole sign-in.
     void Revoke(const std::string& token);
 
     void Save() const;
 
 private:
     Driver* Find(const std::string& id);
+    /// By value: the id may be that of a token that goes.
+    void EndSignIn(std::string grantId);
 
     std::filesystem::path file;
     Ledger ledger;

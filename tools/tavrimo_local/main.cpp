@@ -6,6 +6,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <thread>
 
 #include "platform/core/log.h"
@@ -61,18 +62,37 @@ bool NamesThisService(const DeploymentSettings& settings, int port) {
     return false;
 }
 
+/// Without a handle on the game, whether it is still there is asked now and then. Its id could in time be given to
+/// another process, which is why the handle is preferred.
+void WatchById(pid_t game) {
+    constexpr auto kInterval = std::chrono::milliseconds(500);
+    // EPERM: it is there, and belongs to somebody else.
+    while (kill(game, 0) == 0 || errno != ESRCH) std::this_thread::sleep_for(kInterval);
+}
+
 /// Hands the terminal back to whoever started this, with the services already listening, and ends them when process
 /// `game` does. The one that started them has ended by then, so the process that goes on is not the game's child, and
 /// the game has nothing to wait for.
 void LeaveForegroundUntilEnd(pid_t game) {
     const int watched = static_cast<int>(syscall(SYS_pidfd_open, game, 0));
-    if (watched < 0) std::_Exit(0);  // it has ended already
+    if (watched < 0 && errno == ESRCH) {
+        Log::Info("[TavrimoLocal] Process {} has ended already; so do these services.", game);
+        std::_Exit(0);
+    }
+    // An older kernel, or a sandbox that filters the call.
+    if (watched < 0)
+        Log::Warning("[TavrimoLocal] Cannot watch process {} through a handle ({}); watching it by its id instead.",
+                     game, std::strerror(errno));
     const pid_t child = fork();
     if (child < 0) throw std::system_error(errno, std::generic_category(), "cannot go on in the background");
     if (child > 0) std::_Exit(0);
-    std::thread([watched] {
-        pollfd ended{.fd = watched, .events = POLLIN};
-        while (poll(&ended, 1, -1) < 0 && errno == EINTR) {
+    std::thread([watched, game] {
+        if (watched < 0) {
+            WatchById(game);
+        } else {
+            pollfd ended{.fd = watched, .events = POLLIN};
+            while (poll(&ended, 1, -1) < 0 && errno == EINTR) {
+            }
         }
         std::_Exit(0);
     }).detach();

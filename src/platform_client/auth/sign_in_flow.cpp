@@ -207,6 +207,9 @@ void TavrimoAuthManager::TakeProfile(const HttpResponse& response) {
     Log::Info("[TavrimoAuth] Raw Profile Response JSON: {}", response.body);
     const Result<TavrimoOAuthMeResponse> profile = FromJson<TavrimoOAuthMeResponse>(response.body);
     if (!profile || !profile->user) return Log::Error("[TavrimoAuth] Profile parsing failed.");
+    // Another copy of the game may have renewed the session meanwhile, and its tokens must not be written over.
+    if (const std::optional<TavrimoAuthCacheData> stored = ReadStoredSession(); stored && RenewsThisSession(*stored))
+        TakeTokensOf(*stored);
     cache.user = profile->user;
     isSignedIn = true;
     guestMode = false;

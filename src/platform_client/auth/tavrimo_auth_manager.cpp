@@ -60,18 +60,14 @@ std::string TavrimoAuthManager::GetStatusLabel() const {
     return cache.user && cache.user->is_online ? "Online" : "Signed in";
 }
 
+/// The player need not wait for a platform that may not answer: the session ends here at once, and the revocations
+/// follow in the background.
 void TavrimoAuthManager::SignOut() {
-    if (!isBusy) StartRoutine(SignOutRoutine());
-}
-
-Routine TavrimoAuthManager::SignOutRoutine() {
-    isBusy = true;
-    // A refresh under way is about to replace the tokens, and those are the ones to revoke.
-    if (refreshCall) co_await AwaitRefresh(refreshCall);
-    if (!cache.refreshToken.empty()) co_await RevokeTokenRoutine(cache.refreshToken, "refresh_token");
-    if (!AccessToken().empty()) co_await RevokeTokenRoutine(AccessToken());
+    if (isBusy) return;
+    std::string refreshToken = cache.refreshToken, accessToken = cache.accessToken;
     ReplaceSession({});
-    EndBusySpell();
+    OnAuthStateChanged.Raise();
+    StartRoutine(RevokeSessionRoutine(refreshCall, std::move(refreshToken), std::move(accessToken)));
 }
 
 void TavrimoAuthManager::EnterGuestMode() {
@@ -98,13 +94,18 @@ void TavrimoAuthManager::ReplaceSession(TavrimoAuthCacheData session) {
 }
 
 void TavrimoAuthManager::LoadCache() {
+    if (std::optional<TavrimoAuthCacheData> stored = ReadStoredSession()) cache = *std::move(stored);
+    storedRefreshToken = cache.refreshToken;
+}
+
+std::optional<TavrimoAuthCacheData> TavrimoAuthManager::ReadStoredSession() const {
     const Result<std::string> text = Files::Read(cacheFilePath);
-    if (!text) return;
-    const Result<TavrimoAuthCacheData> stored = FromJson<TavrimoAuthCacheData>(*text);
-    if (!stored) return;
-    cache = *stored;
-    cache.accessToken = UnprotectToken(cache.accessToken);
-    cache.refreshToken = UnprotectToken(cache.refreshToken);
+    if (!text) return std::nullopt;
+    Result<TavrimoAuthCacheData> stored = FromJson<TavrimoAuthCacheData>(*text);
+    if (!stored) return std::nullopt;
+    stored->accessToken = UnprotectToken(stored->accessToken);
+    stored->refreshToken = UnprotectToken(stored->refreshToken);
+    return *std::move(stored);
 }
 
 void TavrimoAuthManager::HydrateFromCache() {
@@ -113,12 +114,13 @@ void TavrimoAuthManager::HydrateFromCache() {
     HandTokenToBridge();
 }
 
-void TavrimoAuthManager::SaveCache() const {
+void TavrimoAuthManager::SaveCache() {
     TavrimoAuthCacheData stored = cache;
     stored.accessToken = ProtectToken(cache.accessToken);
     stored.refreshToken = ProtectToken(cache.refreshToken);
     // The session in memory stands, and the next save tries again.
-    std::ignore = Files::Write(cacheFilePath, ToJson(stored, JsonStyle::Indented), Files::Access::OwnerOnly);
+    if (Files::Write(cacheFilePath, ToJson(stored, JsonStyle::Indented), Files::Access::OwnerOnly))
+        storedRefreshToken = cache.refreshToken;
 }
 
 void TavrimoAuthManager::HandTokenToBridge() const {

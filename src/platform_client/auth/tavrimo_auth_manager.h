@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/core/result.h"
 #include "platform/scene/singleton.h"
@@ -58,6 +60,7 @@ public:
 
     /// These three do nothing while busy.
     void BeginSignIn();
+    /// At once here; the platform is told in the background.
     void SignOut();
     void RefreshProfile();
     void EnterGuestMode();
@@ -76,13 +79,14 @@ private:
 
     // tavrimo_auth_manager.cpp: the session and its file
     void LoadCache();
+    /// As another copy of the game may have written it since.
+    std::optional<TavrimoAuthCacheData> ReadStoredSession() const;
     void HydrateFromCache();
-    void SaveCache() const;
+    void SaveCache();
     void ReplaceSession(TavrimoAuthCacheData session);
     void ClearSessionAndInvalidateCache();
     void HandTokenToBridge() const;
     void EndBusySpell();
-    Routine SignOutRoutine();
 
     // token_grants.cpp: requests to the token endpoints
     struct RefreshCall;
@@ -90,16 +94,21 @@ private:
     Routine PeriodicTokenRefreshLoop();
     Routine RefreshTokenRoutine();
     std::shared_ptr<RefreshCall> JoinOrStartRefresh();
+    void AdvanceRefresh(RefreshCall& refresh);
+    bool RenewsThisSession(const TavrimoAuthCacheData& stored) const;
+    void TakeTokensOf(const TavrimoAuthCacheData& stored);
     Routine AwaitRefresh(std::shared_ptr<RefreshCall> refresh);
     bool TakeRefreshAnswer(const std::shared_ptr<RefreshCall>& refresh, bool blocking);
-    Routine RevokeTokenRoutine(std::string token, std::string typeHint = "");
+    Routine RevokeSessionRoutine(std::shared_ptr<RefreshCall> underWay, std::string refreshToken,
+                                 std::string accessToken);
+    Routine RevokeTokenRoutine(std::string token, std::string typeHint, std::vector<std::string> hidden);
     bool IsTokenExpiringSoon(int bufferMinutes) const;
     const std::string& GetRefreshEndpoint() const { return refreshEndpoint.empty() ? tokenEndpoint : refreshEndpoint; }
     HttpRequest ClientForm(const std::string& endpoint, const std::string& form) const;
     HttpRequest RefreshRequest() const;
     bool ApplyTokenResponse(const std::string& json);
-    void HandleFailedRefresh(std::string_view what, const HttpResponse& response);
-    void LogFailure(std::string_view what, const HttpResponse& response) const;
+    /// `hidden`: secrets besides those that the manager holds, such as tokens that the session has let go of.
+    void LogFailure(std::string_view what, const HttpResponse& response, std::vector<std::string> hidden = {}) const;
 
     // sign_in_flow.cpp: the browser, its redirect and the profile
     Routine SignInRoutine();
@@ -118,6 +127,7 @@ private:
     bool guestMode = false;
     TavrimoAuthCacheData cache;
     std::filesystem::path cacheFilePath;
+    std::string storedRefreshToken;  ///< in the session file when this copy last read or wrote it
     /// The platform honours a refresh token once, so one refresh at a time is sent, and all who ask meanwhile share
     /// its answer.
     std::shared_ptr<RefreshCall> refreshCall;

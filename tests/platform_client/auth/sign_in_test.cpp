@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 #include <sys/socket.h>
 
+#include <thread>
+
+#include "platform/core/crypto.h"
 #include "platform/core/json.h"
 #include "platform/core/text.h"
 #include "platform/net/sockets.h"
@@ -14,9 +17,11 @@
 #include "platform_client/auth/pkce.h"
 #include "platform_client/auth/tavrimo_auth_manager.h"
 #include "platform_client/deployment_settings.h"
+#include "platform_client/protected_token.h"
 #include "support/engine_test.h"
 #include "support/faulty_service.h"
 #include "support/local_services.h"
+#include "support/virtual_display.h"
 
 namespace gravlin::TavrimoIntegration {
 namespace {
@@ -62,6 +67,24 @@ HttpResponse RefreshAt(const std::string& serviceUrl, const std::string& refresh
 
 int ProfileStatusAt(const std::string& serviceUrl, const std::string& accessToken) {
     return HttpCall(HttpRequest::Get(serviceUrl + "/api/v1/me").WithBearer(accessToken)).TakeResponse().status;
+}
+
+int RevokeAt(const std::string& serviceUrl, const std::string& token) {
+    const std::string form = Url::Form({{"token", token}, {"client_id", DeploymentSettings::Current().clientId}});
+    return HttpCall(HttpRequest::PostForm(serviceUrl + "/oauth/token/revoke", form)).TakeResponse().status;
+}
+
+TavrimoOAuthTokenResponse Renewed(const HttpResponse& response) {
+    const Result<TavrimoOAuthTokenResponse> tokens = FromJson<TavrimoOAuthTokenResponse>(response.body);
+    return tokens ? *tokens : TavrimoOAuthTokenResponse{};
+}
+
+/// The session as the game keeps it, its tokens opened.
+TavrimoAuthCacheData OpenedStoredSession() {
+    TavrimoAuthCacheData session = StoredSession();
+    session.accessToken = UnprotectToken(session.accessToken);
+    session.refreshToken = UnprotectToken(session.refreshToken);
+    return session;
 }
 
 TEST(Pkce, MatchesTheExampleOfTheStandardAndMakesFreshValues) {
@@ -370,6 +393,34 @@ TEST_F(SignInTest, TwoCopiesOfTheGameCanEachSignIn) {
         << second.SignInProblem();
 }
 
+TEST_F(SignInTest, TwoCopiesOnOneDataFolderBothRefreshAndBothStaySignedIn) {
+    TavrimoAuthManager& auth = StartManager();
+    ASSERT_TRUE(SignIn(*this, "Kudzai"));
+    // This copy keeps the session in memory; the other starts on it once it has run out, and renews it as it starts.
+    TavrimoAuthCacheData session = StoredSession();
+    session.expiresAtUtc = "2000-01-01T00:00:00.0000000Z";
+    ASSERT_TRUE(Files::Write(SessionFile(), ToJson(session, JsonStyle::Indented)));
+    const VirtualDisplay display(320, 180);
+    const std::filesystem::path otherLog = Paths::Data().parent_path() / "other-copy.log";
+    ChildProcess other({.arguments = {Paths::Program() / "gravlin"}, .outputFile = otherLog});
+    const auto otherSays = [&](std::string_view words) {
+        const Result<std::string> text = Files::Read(otherLog);
+        return text && Holds(*text, words);
+    };
+    ASSERT_TRUE(RunInRealTimeUntil([&] { return otherSays("Token refreshed successfully"); }, 60));
+
+    // Then this copy refreshes, as a room call refused with 401 has it do, and takes what the other renewed.
+    EXPECT_TRUE(auth.TryRefreshTokenBlocking());
+    EXPECT_EQ(auth.AccessToken(), OpenedStoredSession().accessToken);
+    EXPECT_EQ(ProfileStatusAt(services.Url(), auth.AccessToken()), 200);
+    // And the next refresh spends the refresh token that the two hold, once.
+    EXPECT_TRUE(auth.TryRefreshTokenBlocking());
+    EXPECT_EQ(ProfileStatusAt(services.Url(), auth.AccessToken()), 200);
+    EXPECT_FALSE(Holds(services.Output(), "came back"));
+    EXPECT_TRUE(other.IsRunning());
+    EXPECT_FALSE(otherSays("Clearing cached session"));
+}
+
 TEST_F(SignInTest, TheServiceRefusesAWrongVerifierAndAnUnregisteredRedirect) {
     const std::string authorize = services.Url() + "/oauth/authorize?";
     const std::string clientId = "gv_gravlin-desktop-local-client-001";
@@ -420,6 +471,37 @@ TEST_F(SignInTest, TheServiceHonoursARefreshTokenOnceAndEndsTheSignInWhenItComes
     EXPECT_EQ(RefreshAt(services.Url(), elsewhere.refresh_token).status, 200);
 }
 
+TEST_F(SignInTest, TheServiceEndsEveryTokenOfASignInWhoseRefreshTokenIsRevoked) {
+    const TavrimoOAuthTokenResponse first = services.TokensFor("Rufaro"), elsewhere = services.TokensFor("Rufaro");
+    const TavrimoOAuthTokenResponse second = Renewed(RefreshAt(services.Url(), first.refresh_token));
+    ASSERT_EQ(ProfileStatusAt(services.Url(), first.access_token), 200);
+    EXPECT_EQ(RevokeAt(services.Url(), second.refresh_token), 200);
+    EXPECT_EQ(ProfileStatusAt(services.Url(), first.access_token), 401);
+    EXPECT_EQ(ProfileStatusAt(services.Url(), second.access_token), 401);
+    EXPECT_EQ(RefreshAt(services.Url(), second.refresh_token).status, 400);
+    // Revoking an access token ends only that one, and another sign-in of the driver is its own.
+    const TavrimoOAuthTokenResponse third = Renewed(RefreshAt(services.Url(), elsewhere.refresh_token));
+    EXPECT_EQ(RevokeAt(services.Url(), third.access_token), 200);
+    EXPECT_EQ(ProfileStatusAt(services.Url(), third.access_token), 401);
+    EXPECT_EQ(ProfileStatusAt(services.Url(), elsewhere.access_token), 200);
+    EXPECT_EQ(RefreshAt(services.Url(), third.refresh_token).status, 200);
+
+    // Tokens that the service kept before it told sign-ins apart: only their driver ties them together.
+    services.Stop();
+    const auto kept = [](const std::string& token, bool isRefreshToken) {
+        return fmt::format(R"({{"hash": "{}", "driverId": "drv_old", "isRefreshToken": {}, )"
+                           R"("expiresAtUtc": "2099-01-01T00:00:00.0000000Z"}})",
+                           Crypto::ToHex(Crypto::Sha256(token)), isRefreshToken);
+    };
+    ASSERT_TRUE(Files::Write(LocalServices::Folder() / "accounts.json",
+                             R"({"drivers": [{"id": "drv_old", "name": "Old Hand", "runs": []}], "tokens": [)" +
+                                 kept("old-access", false) + ", " + kept("old-refresh", true) + "]}"));
+    services.Start();
+    ASSERT_EQ(ProfileStatusAt(services.Url(), "old-access"), 200);
+    EXPECT_EQ(RevokeAt(services.Url(), "old-refresh"), 200);
+    EXPECT_EQ(ProfileStatusAt(services.Url(), "old-access"), 401);
+}
+
 TEST_F(SignInTest, ARefreshAskedForWhileOneIsUnderWayTakesItsAnswer) {
     StartManager();
     ASSERT_TRUE(SignIn(*this, "Farai Moyo"));
@@ -442,12 +524,16 @@ TEST_F(SignInTest, ARefreshAskedForWhileOneIsUnderWayTakesItsAnswer) {
 TEST_F(SignInTest, ACopyOfTheSessionTakenBeforeSignOutIsGoodForNothingAfterIt) {
     TavrimoAuthManager& auth = StartManager();
     ASSERT_TRUE(SignIn(*this, "Tendai"));
+    const std::string firstAccessToken = auth.AccessToken();
+    ASSERT_TRUE(auth.TryRefreshTokenBlocking());
     const Result<std::string> copy = Files::Read(SessionFile());
     ASSERT_TRUE(copy);
     const std::string accessToken = auth.AccessToken();
     auth.SignOut();
-    ASSERT_TRUE(RunInRealTimeUntil([&] { return !auth.IsBusy(); }, 10));
-    EXPECT_EQ(ProfileStatusAt(services.Url(), accessToken), 401);
+    EXPECT_FALSE(auth.HasValidSession());
+    // Every access token of the sign-in, the one from before the refresh too.
+    EXPECT_TRUE(RunInRealTimeUntil([&] { return ProfileStatusAt(services.Url(), accessToken) == 401; }, 10));
+    EXPECT_EQ(ProfileStatusAt(services.Url(), firstAccessToken), 401);
 
     Restart();
     ASSERT_TRUE(Files::Write(SessionFile(), *copy));
@@ -535,14 +621,16 @@ TEST_F(RefreshTest, ARefreshThatOutlastsTheBlockingWaitIsTakenWhenItComesAndNotS
     EXPECT_TRUE(service.Calls().back().body.ends_with("refresh_token=refresh-late"));
 }
 
-TEST_F(RefreshTest, SignOutRevokesTheRefreshTokenThenTheAccessTokenAndEndsWhateverTheAnswer) {
+TEST_F(RefreshTest, SignOutRevokesTheRefreshTokenAndTheAccessTokenAndEndsWhateverTheAnswer) {
     const struct {
         const char* what;
         FaultyService::Response answer;
         bool fails;
     } cases[] = {
         {"revoked", {.body = ""}, false},
-        {"server error", {.status = 503}, true},
+        {"server error quoting the request",
+         {.status = 503, .body = std::string("token=") + kRefreshToken + " token=" + kAccessToken},
+         true},
         {"dropped connection", {.body = "{\"error\": \"try later\"}", .fault = Fault::DropMidway}, true},
     };
     for (const auto& [what, answer, fails] : cases) {
@@ -550,16 +638,17 @@ TEST_F(RefreshTest, SignOutRevokesTheRefreshTokenThenTheAccessTokenAndEndsWhatev
         service.Answer("/oauth/token/revoke", answer);
         const size_t before = service.Calls().size();
         fresh.SignOut();
-        ASSERT_TRUE(RunInRealTimeUntil([&] { return !fresh.IsBusy(); }, 10)) << what;
-
-        const std::vector<FaultyService::Call> calls = service.Calls();
-        ASSERT_EQ(calls.size(), before + 2) << what;
-        const std::string client = "&client_id=" + fresh.clientId;
-        EXPECT_EQ(calls[before].body,
-                  std::string("token=") + kRefreshToken + "&token_type_hint=refresh_token" + client);
-        EXPECT_EQ(calls[before + 1].body, std::string("token=") + kAccessToken + client);
         EXPECT_FALSE(fresh.HasValidSession()) << what;
         EXPECT_EQ(StoredSession().refreshToken, "") << what;
+        ASSERT_TRUE(RunInRealTimeUntil([&] { return service.Calls().size() == before + 2; }, 10)) << what;
+        RunInRealTimeUntil([&] { return log.Count("Revocation FAILED") == 2; }, fails ? 10 : 0.5);
+
+        const std::vector<FaultyService::Call> calls = service.Calls();
+        const std::string client = "&client_id=" + fresh.clientId;
+        EXPECT_THAT(std::vector({calls[before].body, calls[before + 1].body}),
+                    testing::UnorderedElementsAre(
+                        std::string("token=") + kRefreshToken + "&token_type_hint=refresh_token" + client,
+                        std::string("token=") + kAccessToken + client));
         EXPECT_EQ(log.Count("Revocation FAILED"), fails ? 2 : 0) << what;
         EXPECT_FALSE(log.Has(kRefreshToken) || log.Has(kAccessToken)) << what;
         log.Clear();
@@ -574,11 +663,79 @@ TEST_F(RefreshTest, SignOutDuringARefreshRevokesTheTokensThatItBrings) {
     // With no access token left, the game refreshes as it starts.
     TavrimoAuthManager& fresh = Relaunch("");
     fresh.SignOut();
-    ASSERT_TRUE(RunInRealTimeUntil([&] { return !fresh.IsBusy(); }, 10));
+    EXPECT_FALSE(fresh.HasValidSession());
+    ASSERT_TRUE(RunInRealTimeUntil([&] { return service.CountCalls("/oauth/token/revoke") == 2; }, 10));
     std::vector<std::string> revoked;
     for (const FaultyService::Call& call : service.Calls())
         if (call.target.starts_with("/oauth/token/revoke")) revoked.push_back(call.body.substr(0, call.body.find('&')));
-    EXPECT_THAT(revoked, testing::ElementsAre("token=refresh-new", "token=access-new"));
+    EXPECT_THAT(revoked, testing::UnorderedElementsAre("token=refresh-new", "token=access-new"));
+    // The answer that came after the sign-out does not bring the session back.
+    EXPECT_FALSE(fresh.HasValidSession());
+    EXPECT_EQ(StoredSession().refreshToken, "");
+}
+
+TEST_F(RefreshTest, SignOutIsDoneAtOnceWhenThePlatformDoesNotAnswer) {
+    service.Answer("/oauth/token/revoke", {.fault = Fault::Hang});
+    auth->SignOut();
+    RunFrames(1);
+    EXPECT_FALSE(auth->IsBusy());
+    EXPECT_FALSE(auth->HasValidSession());
+    EXPECT_EQ(StoredSession().refreshToken, "");
+    // Both revocations are on their way together, neither waiting out the other's time-out.
+    EXPECT_TRUE(RunInRealTimeUntil([&] { return service.CountCalls("/oauth/token/revoke") == 2; }, 2));
+}
+
+/// Another copy of the game on the same data folder, in the middle of its refresh: it holds the copies' lock on the
+/// session until it is killed.
+class CopyRefreshing {
+public:
+    CopyRefreshing()
+        : held(Paths::Data() / "held"),
+          process({.arguments = {"sh", "-c", R"(exec 9>"$0"; flock 9; : >"$1"; exec sleep 600)",
+                                 (Paths::Data() / "tavrimo_auth_cache.json.lock").string(), held.string()}}) {
+        while (!Files::Exists(held)) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+
+    void Die() { process.Stop(SIGKILL); }
+
+private:
+    std::filesystem::path held;
+    ChildProcess process;
+};
+
+TEST_F(RefreshTest, WaitsForAnotherCopysRefreshAndTakesTheSessionThatItRenewed) {
+    service.Answer("/oauth/token/refresh",
+                   {.body = R"({"access_token": "access-here", "expires_in": 60, "refresh_token": "refresh-here"})"});
+    CopyRefreshing other;
+    const auto started = std::chrono::steady_clock::now();
+    EXPECT_FALSE(auth->TryRefreshTokenBlocking());
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(3500));
+    EXPECT_TRUE(auth->HasValidSession());
+    RunInRealTimeUntil([] { return false; }, 0.5);
+    EXPECT_EQ(service.CountCalls("/oauth/token/refresh"), 0);
+
+    // It renews the session, and dies before it lets go of the lock.
+    LeaveSession("access-there", "refresh-there");
+    other.Die();
+    ASSERT_TRUE(RunInRealTimeUntil([&] { return auth->AccessToken() == "access-there"; }, 5));
+    EXPECT_TRUE(auth->HasValidSession());
+    EXPECT_EQ(service.CountCalls("/oauth/token/refresh"), 0);
+
+    // The next refresh spends what the other copy renewed, and leaves its answer for the other copies.
+    EXPECT_TRUE(auth->TryRefreshTokenBlocking());
+    EXPECT_TRUE(service.Calls().back().body.ends_with("refresh_token=refresh-there"));
+    EXPECT_EQ(OpenedStoredSession().refreshToken, "refresh-here");
+    EXPECT_FALSE(log.Has("Clearing cached session"));
+}
+
+TEST_F(RefreshTest, AProfileTakenAfterAnotherCopyRenewedTheSessionKeepsItsTokens) {
+    service.Answer("/api/v1/me", {.body = R"({"status": "ok", "user": {"id": "d1", "name": "Nyasha Dube"}})"});
+    LeaveSession("access-there", "refresh-there");
+    auth->RefreshProfile();
+    ASSERT_TRUE(RunInRealTimeUntil([&] { return auth->GetDisplayName() == "Nyasha Dube"; }, 5));
+    EXPECT_EQ(OpenedStoredSession().refreshToken, "refresh-there");
+    EXPECT_EQ(StoredSession().user->name, "Nyasha Dube");
+    EXPECT_EQ(auth->AccessToken(), "access-there");
 }
 
 TEST_F(RefreshTest, AProfileThatCannotBeReadLeavesTheUserAsTheyWere) {

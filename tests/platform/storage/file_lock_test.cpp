@@ -1,0 +1,42 @@
+#include "platform/storage/file_lock.h"
+
+#include <thread>
+
+#include "platform/os/child_process.h"
+#include "platform/storage/files.h"
+#include "support/engine_test.h"
+
+namespace gravlin {
+namespace {
+
+using FileLockTest = EngineTest;
+
+int TryInAnotherProcess(const std::filesystem::path& lock) {
+    return ChildProcess({.arguments = {"flock", "--nonblock", lock.string(), "true"}}).Wait();
+}
+
+TEST_F(FileLockTest, OneHolderAtATimeAcrossProcessesAndNoneOnceTheHolderDies) {
+    const std::filesystem::path path = sandbox.Folder() / "shared" / "data.lock";
+    FileLock mine(path), again(path);
+    ASSERT_TRUE(*mine.TryTake());
+    EXPECT_TRUE(*mine.TryTake());
+    EXPECT_FALSE(*again.TryTake());
+    EXPECT_NE(TryInAnotherProcess(path), 0);
+    mine.Release();
+    EXPECT_EQ(TryInAnotherProcess(path), 0);
+
+    const std::filesystem::path held = sandbox.Folder() / "held";
+    ChildProcess holder(
+        {.arguments = {"sh", "-c", R"(exec 9>"$0"; flock 9; : >"$1"; exec sleep 600)", path.string(), held.string()}});
+    while (!Files::Exists(held)) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    EXPECT_FALSE(*again.TryTake());
+    holder.Stop(SIGKILL);
+    EXPECT_TRUE(*again.TryTake());
+    EXPECT_TRUE(again.IsHeld());
+
+    const Result<bool> nowhere = FileLock("/proc/no-such-folder/data.lock").TryTake();
+    EXPECT_FALSE(nowhere);
+}
+
+}  // namespace
+}  // namespace gravlin
