@@ -2,6 +2,7 @@
 
 #include <libsecret/secret.h>
 
+#include <chrono>
 #include <future>
 #include <thread>
 #include <utility>
@@ -10,12 +11,15 @@
 #include "platform/core/global.h"
 #include "platform/os/paths.h"
 #include "platform/os/shared_library.h"
+#include "platform/storage/file_lock.h"
 #include "platform/storage/files.h"
 
 namespace gravlin::KeyStore {
 namespace {
 
 constexpr std::chrono::seconds kKeyringPatience(5);
+/// Long enough for another copy to ask a slow keyring and keep what it made.
+constexpr std::chrono::seconds kMakerPatience = kKeyringPatience + std::chrono::seconds(2);
 constexpr const char* kKeyringLibrary = "libsecret-1.so.0";
 constexpr const char* kFolderAttribute = "data-folder";
 const SecretSchema kSchema{
@@ -81,6 +85,16 @@ std::optional<std::string> FindKey() {
 }
 
 std::optional<std::string> FindOrMakeKey() {
+    if (std::optional<std::string> key = FindKey()) return key;
+    // Copies of the game starting together on one folder make the key one at a time, and each looks again once it
+    // may: a copy with a key of its own could read nothing that the others save, nor they what it saves. Where the
+    // lock cannot be had at all, this copy goes on without it.
+    FileLock maker(Paths::Data() / "token.key.lock");
+    const auto giveUp = std::chrono::steady_clock::now() + kMakerPatience;
+    for (Result<bool> taken = maker.TryTake(); taken && !*taken && std::chrono::steady_clock::now() < giveUp;
+         taken = maker.TryTake())
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    Global<KnownKey>().searched = false;
     if (std::optional<std::string> key = FindKey()) return key;
     const std::string key = Crypto::RandomBytes(Crypto::kKeyBytes);
     const std::string text = Crypto::ToBase64(key);
