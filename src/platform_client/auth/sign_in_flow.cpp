@@ -135,6 +135,8 @@ std::string TavrimoAuthManager::LoopbackPage(const std::string& address) const {
                           "Gravlin did not take it: start the sign-in again in the game.");
     if (error == "access_denied") return ReturnPage("Sign-in cancelled.", kBackToTheGame);
     if (!error.empty()) return ReturnPage("Sign-in refused.", "Gravlin shows the reason. You can return to it.");
+    if (!answered)
+        return ReturnPage("This address brought no answer.", "The sign-in in Gravlin waits for the platform's.");
     return ReturnPage("Authentication complete.", kBackToTheGame);
 }
 

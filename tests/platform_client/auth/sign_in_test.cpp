@@ -250,6 +250,17 @@ TEST_F(SignInTest, ThePageThatTheBrowserComesBackToSaysWhatBecameOfTheAnswer) {
         ASSERT_TRUE(RunInRealTimeUntil([&] { return !auth.IsBusy() && !shown.empty(); }, 10)) << query;
         EXPECT_TRUE(Holds(shown, std::string("<h3>") + heading + "</h3>")) << query << ": " << shown;
     }
+
+    // An address that brings neither a code nor an error leaves the sign-in waiting, and the page says so.
+    auth.BeginSignIn();
+    const std::string state = GetQueryValue(pageUrl.substr(pageUrl.find('?')), "state");
+    std::string shown;
+    auth.StartRoutine(Visit(auth.pcRedirectUri + "?state=" + state, &shown));
+    ASSERT_TRUE(RunInRealTimeUntil([&] { return !shown.empty(); }, 10));
+    EXPECT_TRUE(Holds(shown, "<h3>This address brought no answer.</h3>")) << shown;
+    EXPECT_TRUE(auth.IsBusy());
+    auth.CancelSignIn();
+    EXPECT_TRUE(RunInRealTimeUntil([&] { return !auth.IsBusy(); }, 10));
     Browser::Replace({});
 }
 
