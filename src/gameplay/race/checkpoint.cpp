@@ -12,10 +12,10 @@ void Checkpoint::OnCreate() {
     if (!parentRaceEvent) parentRaceEvent = Object().GetAbove<RaceEvent>();
 }
 
+// The last checkpoint too only in its turn: the lap is complete once it is reached, and not before.
 bool Checkpoint::VerifyCehckpointOrder() const {
     const RaceManager* manager = RaceManager::Instance();
-    const int last = parentRaceEvent ? static_cast<int>(parentRaceEvent->checkpoints.size()) - 1 : -1;
-    return checkpointID == last || (manager && checkpointID == manager->currentCheckpoint + 1);
+    return manager && checkpointID == manager->currentCheckpoint + 1;
 }
 
 void Checkpoint::OnTriggerEnter(Collider& other) {
@@ -45,8 +45,7 @@ void FinishLine::OnTriggerEnter(Collider& other) {
     Log::Info("Player crossed finish line for lap {}", lapNumber);
     RaceManager* manager = RaceManager::Instance();
     if (!manager || !manager->isRaceActive) return;
-    manager->CompleteLap();
-    Log::Info("Lap {} completed!", lapNumber);
+    if (manager->CompleteLap()) Log::Info("Lap {} completed!", lapNumber);
 }
 
 }  // namespace gravlin
