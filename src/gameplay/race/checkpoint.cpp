@@ -22,7 +22,7 @@ void Checkpoint::OnTriggerEnter(Collider& other) {
     if (!isActive) return;
     if (auto* racer = other.Object().Get<RacingAIController>()) racer->OnCheckpointPassed(checkpointID);
     Log::Info("Checkpoint Triggered: {}", checkpointID);
-    if (other.Object().Tag() != "Player") return;
+    if (!RaceEvent::IsRacingPlayer(other.Object())) return;
     Log::Info("Player reached checkpoint {}", checkpointID);
     RaceManager* manager = RaceManager::Instance();
     if (!manager) return;
@@ -41,7 +41,7 @@ void FinishLine::OnCreate() {
 void FinishLine::OnTriggerEnter(Collider& other) {
     if (!isActive) return;
     Log::Info("ACTIVE FINISH : Player crossed finish line for lap {}", lapNumber);
-    if (other.Object().Tag() != "Player") return;
+    if (!RaceEvent::IsRacingPlayer(other.Object())) return;
     Log::Info("Player crossed finish line for lap {}", lapNumber);
     RaceManager* manager = RaceManager::Instance();
     if (!manager || !manager->isRaceActive) return;

@@ -189,6 +189,13 @@ TEST_F(RaceTest, TheInfoPanelShowsInTheAreaUntilARaceIsStartedAndAgainAfterIt) {
     RunFrames();
     EXPECT_FALSE(race.raceInfoUI->IsSelfActive()) << "out of the area";
 
+    auto& run = Scene::CreateWith<TimeAttackManager>("run");
+    area.OnTriggerEnter(hull);
+    RunFrames();
+    ASSERT_TRUE(run.IsRunning() && race.raceInfoUI->IsSelfActive());
+    run.EndRun();
+    RunFrames();
+    EXPECT_FALSE(race.raceInfoUI->IsSelfActive()) << "over the run's end screen, where E starts nothing";
 }
 
 TEST_F(RaceTest, AnEventWithoutCheckpointsStartsNoRace) {
