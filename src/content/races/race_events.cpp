@@ -1,6 +1,7 @@
 #include "content/races/race_events.h"
 #include "content/kit/kit.h"
 #include "content/races/courses.h"
+#include "content/screens/shared_plates.h"
 #include "content/town/models/pieces.h"
 #include "game_state/theme/theme.h"
 #include "gameplay/arena/daynight_system.h"
@@ -183,9 +184,10 @@ void AddFlyThrough(SceneObject& event, const Leg& leg, const Course& course, Rac
     race.cinematicCamera = flyer;
 }
 
+/// In player 1's half of a split screen: player 1 starts the race.
 SceneObject& AddPanel(const Course& course) {
     const theme::Node screen = theme::Screen("RaceInfo_" + course.name, 6);
-    const theme::Node panel = screen.Panel("Panel").Width(430).Pin(Anchor::Right, {-28, 0});
+    const theme::Node panel = AddFirstHalf(screen).Panel("Panel").Width(430).Pin(Anchor::Right, {-28, 0});
     panel.Caption(course.config.raceType == RaceConfig::RaceType::Circuit ? "CIRCUIT RACE" : "SPRINT RACE")
         .Ink(theme::kAccent);
     panel.Heading(course.name);

@@ -18,17 +18,32 @@ void PlaceAcross(UiRect& plate, bool besideTheBar, float side) {
     plate.offset.x = besideTheBar ? side * SharedPlate::kBarInset : 0;
 }
 
+/// Over the whole screen, or player 1's half while it is split; whether it is.
+bool LayOutFirstHalf(SceneObject& half, const SplitLayout& split) {
+    const bool isSplit = HasHalves();
+    UiRect& box = theme::Node(half).Span({0, 0}, {isSplit ? 0.5f : 1, 1}).Rectangle();
+    box.margin.top = isSplit ? split.drop : 0;
+    box.margin.bottom = isSplit ? split.rise : 0;
+    return isSplit;
+}
+
 }  // namespace
+
+void FirstHalf::OnAfterFrame() {
+    LayOutFirstHalf(Object(), split);
+}
+
+theme::Node AddFirstHalf(theme::Node screen, SplitLayout split) {
+    const theme::Node half = screen.Box("FirstHalf").Span({0, 0}, {1, 1});
+    half.Object().Add<FirstHalf>().split = split;
+    return half;
+}
 
 void SharedPlate::OnAfterFrame() {
     if (!original || !copy) return;
     const bool isSplit = HasHalves();
-    if (originalHalf) {
-        UiRect& box = theme::Node(*originalHalf).Span({0, 0}, {isSplit ? 0.5f : 1, 1}).Rectangle();
-        box.margin.top = isSplit ? split.drop : 0;
-        box.margin.bottom = isSplit ? split.rise : 0;
-        PlaceAcross(*original->Get<UiRect>(), isSplit && split.keepsToTheBar, -1);
-    }
+    if (originalHalf)
+        PlaceAcross(*original->Get<UiRect>(), LayOutFirstHalf(*originalHalf, split) && split.keepsToTheBar, -1);
     copy->SetActive(isSplit && original->IsActive());
     copy->SetLocalScale(original->LocalScale());
     const auto* fade = original->Get<FadeGroup>();

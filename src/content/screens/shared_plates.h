@@ -30,6 +30,19 @@ private:
     void OnAfterFrame() override;
 };
 
+/// A box of player 1's alone, such as a race's: over the whole screen, or player 1's half while it is split, laid out
+/// as `split` says, as the box that holds a shared plate's original is.
+class FirstHalf : public Component {
+public:
+    SplitLayout split;
+
+private:
+    void OnAfterFrame() override;
+};
+
+/// Adds a `FirstHalf` box to `screen`.
+theme::Node AddFirstHalf(theme::Node screen, SplitLayout split = {});
+
 /// A plate and the text on it.
 struct PlateAndText {
     theme::Node plate;

@@ -12,17 +12,17 @@ void Checkpoint::OnCreate() {
     if (!parentRaceEvent) parentRaceEvent = Object().GetAbove<RaceEvent>();
 }
 
+// The last checkpoint too only in its turn: the lap is complete once it is reached, and not before.
 bool Checkpoint::VerifyCehckpointOrder() const {
     const RaceManager* manager = RaceManager::Instance();
-    const int last = parentRaceEvent ? static_cast<int>(parentRaceEvent->checkpoints.size()) - 1 : -1;
-    return checkpointID == last || (manager && checkpointID == manager->currentCheckpoint + 1);
+    return manager && checkpointID == manager->currentCheckpoint + 1;
 }
 
 void Checkpoint::OnTriggerEnter(Collider& other) {
     if (!isActive) return;
     if (auto* racer = other.Object().Get<RacingAIController>()) racer->OnCheckpointPassed(checkpointID);
     Log::Info("Checkpoint Triggered: {}", checkpointID);
-    if (other.Object().Tag() != "Player") return;
+    if (!RaceEvent::IsRacingPlayer(other.Object())) return;
     Log::Info("Player reached checkpoint {}", checkpointID);
     RaceManager* manager = RaceManager::Instance();
     if (!manager) return;
@@ -41,12 +41,11 @@ void FinishLine::OnCreate() {
 void FinishLine::OnTriggerEnter(Collider& other) {
     if (!isActive) return;
     Log::Info("ACTIVE FINISH : Player crossed finish line for lap {}", lapNumber);
-    if (other.Object().Tag() != "Player") return;
+    if (!RaceEvent::IsRacingPlayer(other.Object())) return;
     Log::Info("Player crossed finish line for lap {}", lapNumber);
     RaceManager* manager = RaceManager::Instance();
     if (!manager || !manager->isRaceActive) return;
-    manager->CompleteLap();
-    Log::Info("Lap {} completed!", lapNumber);
+    if (manager->CompleteLap()) Log::Info("Lap {} completed!", lapNumber);
 }
 
 }  // namespace gravlin

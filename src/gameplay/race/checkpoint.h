@@ -14,7 +14,7 @@ public:
     bool isActive = false;
     Ref<RaceEvent> parentRaceEvent;  ///< the nearest above it when not set
 
-    /// The next in the course, or the last of the event, which counts at any time.
+    /// The next in the course after the last one reached.
     bool VerifyCehckpointOrder() const;
 
 private:
@@ -22,7 +22,8 @@ private:
     void OnTriggerEnter(Collider& other) override;
 };
 
-/// On the checkpoint that ends a lap.
+/// On the checkpoint that ends a lap, after its `Checkpoint`: the gate's checkpoint is told of a crossing first, and
+/// the lap counts once it is reached.
 class FinishLine : public Component, public ContactListener {
 public:
     int lapNumber = 1;  ///< for the messages

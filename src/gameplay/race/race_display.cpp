@@ -63,7 +63,7 @@ void RaceDisplay::ShowOutcome(RaceEvent& raceEvent) {
                                 : raceEvent.eventName;
     const TimeAttackManager* run = TimeAttackManager::Instance();
     const bool runGoesOn = run && run->IsRunning();
-    Place(outcomePanel, runGoesOn ? outcomeSpot : plateSpot);
+    Place(outcomePanel, runGoesOn || !outcomeToPlateAtRunEnd ? outcomeSpot : plateSpot);
     if (outcomePanel) outcomePanel->SetActive(true);
     StopAllRoutines();
     StartRoutine(HideOutcome());

@@ -17,6 +17,9 @@ public:
     Ref<SceneObject> outcomePanel;
     Ref<Label> outcomeTitle, outcomeText;
     float outcomeSeconds = 5;
+    /// A race that the run's end cut short says so in the plate's corner, clear of the run's end screen; false where
+    /// the outcome's own place is clear of it already, as at the outer edge of a split screen's half.
+    bool outcomeToPlateAtRunEnd = true;
 
     /// A place on the screen, as a rectangle's anchors, pivot and offset.
     struct Spot {

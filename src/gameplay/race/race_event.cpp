@@ -4,11 +4,15 @@
 #include "gameplay/race/pre_race_cinematic_camera.h"
 #include "gameplay/race/pre_race_setup_script.h"
 #include "gameplay/race/race_manager.h"
+#include "gameplay/run/time_attack_manager.h"
 #include "platform/physics/collider.h"
+#include "platform/render/camera.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/time.h"
 #include "vehicles/ai/car_ai.h"
 #include "vehicles/driving/vehicle_controller.h"
+#include "vehicles/spawning/vehicle_spawn_manager.h"
+#include "vehicles/split_screen/split_screen_camera_manager.h"
 
 namespace gravlin {
 namespace {
@@ -20,7 +24,21 @@ std::vector<Ref<SceneObject>> RacersTagged(std::string_view tag, bool driversToo
     return racers;
 }
 
+/// The fly-through takes the racing player's view, and leaves player 2's half of a split screen to player 2.
+Viewport RacersViewport() {
+    const SplitScreenCameraManager* cameras = SplitScreenCameraManager::Instance();
+    const Camera* player1 = IsScreenSplit() ? cameras->GetPlayerCamera(1) : nullptr;
+    return player1 ? player1->viewport : Viewport{};
+}
+
 }  // namespace
+
+bool RaceEvent::IsRacingPlayer(const SceneObject& object) {
+    if (object.Tag() != "Player") return false;
+    const VehicleSpawnManager* spawner = VehicleSpawnManager::Instance();
+    const VehicleController* player2 = spawner ? spawner->SpawnedVehicleP2() : nullptr;
+    return !player2 || object.GetAbove<VehicleController>() != player2;
+}
 
 void RaceEvent::OnStart() {
     if (RaceManager* manager = RaceManager::Instance()) manager->RegisterRaceEvent(*this);
@@ -34,6 +52,7 @@ bool RaceEvent::IsValid() const {
 // The drivers race the navigation-mesh car, not the player's driving model, and take their grid slots all the same.
 void RaceEvent::RegisterRacers() {
     players = RacersTagged("Player", false);
+    std::erase_if(players, [](const Ref<SceneObject>& player) { return !IsRacingPlayer(*player); });
     aiDrivers = RacersTagged("AI", true);
 }
 
@@ -79,6 +98,7 @@ void RaceEvent::PreRaceCinematic() {
     if (!cinematicCamera) return;
     cinematicCamera->isCinematicActive = true;
     cinematicCamera->Object().SetActive(true);
+    if (auto* view = cinematicCamera->Object().Get<Camera>()) view->viewport = RacersViewport();
     cinematicCamera->MoveCameraAlongWaypoints();
 }
 
@@ -116,22 +136,25 @@ void RaceEvent::SetPlayersActive(bool active) {
         if (auto* car = player ? player->Get<VehicleController>() : nullptr) car->isActive = active;
 }
 
-// The panel invites the player to race: once a start is under way it would only stand over the race's own display.
+// The panel invites the player to race: once a start is under way it would only stand over the race's own display,
+// and after the run's end over its end screen, where E starts nothing.
 void RaceEvent::ShowPanel() {
     const RaceManager* manager = RaceManager::Instance();
-    const bool shown = playerInArea && !raceStarting && !(manager && manager->isRaceActive);
+    const TimeAttackManager* run = TimeAttackManager::Instance();
+    const bool shown =
+        playerInArea && !raceStarting && !(manager && manager->isRaceActive) && !(run && !run->IsRunning());
     if (raceInfoUI && raceInfoUI->IsSelfActive() != shown) raceInfoUI->SetActive(shown);
 }
 
 void RaceEvent::OnTriggerEnter(Collider& other) {
-    if (other.Object().Tag() != "Player") return;
+    if (!IsRacingPlayer(other.Object())) return;
     if (RaceManager* manager = RaceManager::Instance()) manager->OnPlayerEnteredRaceArea(*this);
     playerInArea = true;
     ShowPanel();
 }
 
 void RaceEvent::OnTriggerExit(Collider& other) {
-    if (other.Object().Tag() != "Player") return;
+    if (!IsRacingPlayer(other.Object())) return;
     playerInArea = false;
     ShowPanel();
 }

@@ -44,6 +44,10 @@ public:
     /// Calls off a start being held, leaving the racers where they stand.
     void CancelStart();
 
+    /// A car that races: tagged "Player", and not player 2's. E is player 1's key, and the race, its display and its
+    /// outcome are player 1's, so in split screen player 2 drives on, never held, placed or counted at a gate.
+    static bool IsRacingPlayer(const SceneObject& object);
+
     /// Seconds of the hold before the race starts.
     float HoldTime() const { return preEventDelay + countdownTime; }
 

@@ -110,8 +110,18 @@ bool RaceManager::ReachCheckpoint(Checkpoint& checkpoint) {
     return true;
 }
 
-void RaceManager::CompleteLap() {
-    if (!isRaceActive) return Log::Warning("Can't complete lap - no active race!");
+// A finish crossing short of the lap's checkpoints would let a driver win by cutting the course: it counts nothing,
+// and the lap goes on from the checkpoint missed.
+bool RaceManager::CompleteLap() {
+    if (!isRaceActive) {
+        Log::Warning("Can't complete lap - no active race!");
+        return false;
+    }
+    const int last = currentRaceEvent ? static_cast<int>(currentRaceEvent->checkpoints.size()) - 1 : 0;
+    if (currentCheckpoint < last) {
+        Log::Warning("Lap {} not completed: checkpoint {} missed", currentLap + 1, currentCheckpoint + 1);
+        return false;
+    }
     ++currentLap;
     // Each lap counts its checkpoints again from the first.
     currentCheckpoint = 0;
@@ -119,6 +129,7 @@ void RaceManager::CompleteLap() {
     const int laps = currentRaceEvent && currentRaceEvent->raceConfig ? currentRaceEvent->raceConfig->numberOfLaps : 1;
     Log::Info("Lap {}/{} completed!", currentLap, laps);
     if (currentLap >= laps) EndRace(true);
+    return true;
 }
 
 void RaceManager::EndRace(bool completed) {

@@ -34,7 +34,8 @@ public:
     void OnPlayerEnteredRaceArea(RaceEvent& raceEvent);
     bool StartRaceEvent(RaceEvent* raceEvent);
     bool ReachCheckpoint(Checkpoint& checkpoint);
-    void CompleteLap();
+    /// Counts the lap when every checkpoint of it has been reached in order, the last included; whether it did.
+    bool CompleteLap();
     void EndRace(bool completed);
     /// Ends the race as not completed and calls off every event's start that is still being held.
     void AbandonRaces();

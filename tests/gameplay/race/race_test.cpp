@@ -66,10 +66,63 @@ TEST_F(RaceTest, ACircuitEndsAtItsLastFinishAndCountsEachLapsCheckpointsAgain) {
     EXPECT_FALSE(race.checkpoints[2]->Object().IsActive());
 }
 
-TEST_F(RaceTest, TheLastCheckpointCountsAtAnyTimeAndQuittingEndsTheRace) {
+// Through the gate's own triggers, as a car crosses it: its checkpoint first, then a finish line on it.
+void DriveThrough(Checkpoint& gate, Collider& car) {
+    for (ContactListener* listener :
+         {static_cast<ContactListener*>(&gate), static_cast<ContactListener*>(gate.Object().Get<FinishLine>())})
+        if (listener) listener->OnTriggerEnter(car);
+}
+
+// A lap counts for the player and for a rival alike only when it took every checkpoint in its turn, so that nobody
+// wins by cutting the course; a lap short of one goes on from the checkpoint missed.
+TEST_F(RaceTest, ALapCountsOnlyWithEveryCheckpointInOrder) {
+    struct Lap {
+        const char* what;
+        std::vector<int> gates;  ///< crossed in this order; 4 has the finish line
+        bool counts;
+        int checkpointAfter;  ///< the player's
+    };
+    const std::vector<Lap> table = {
+        {"every checkpoint in order", {0, 1, 2, 3, 4}, true, 0},
+        {"one skipped", {0, 1, 3, 4}, false, 1},
+        {"two out of order", {0, 2, 1, 3, 4}, false, 1},
+        {"the last before the finish skipped", {0, 1, 2, 4}, false, 2},
+    };
+    for (const Lap& lap : table) {
+        SCOPED_TRACE(lap.what);
+        log.Clear();
+        RaceEvent& race = Event(5, 1);
+        SceneObject& player = Scene::Create("player");
+        player.SetTag("Player");
+        Collider& hull = player.Add<BoxCollider>();
+        SceneObject& rival = Scene::Create("rival");
+        rival.Add<CarAI>();
+        auto& driver = rival.Add<RacingAIController>();
+        Collider& rivalHull = rival.Add<BoxCollider>();
+        race.StartRace();
+        ASSERT_TRUE(manager->isRaceActive);
+        for (const int id : lap.gates) {
+            DriveThrough(*race.checkpoints[id], rivalHull);
+            DriveThrough(*race.checkpoints[id], hull);
+        }
+        EXPECT_EQ(manager->lastRaceCompleted && !manager->isRaceActive, lap.counts);
+        EXPECT_EQ(driver.nextCheckpointIndex == 1, lap.counts) << "the rival on to its next lap";
+        if (!lap.counts) {
+            EXPECT_EQ(manager->currentLap, 0);
+            EXPECT_EQ(manager->currentCheckpoint, lap.checkpointAfter);
+            EXPECT_TRUE(log.Has(fmt::format("Lap 1 not completed: checkpoint {} missed", lap.checkpointAfter + 1)));
+            for (int id = lap.checkpointAfter + 1; id < 5; ++id) DriveThrough(*race.checkpoints[id], hull);
+            EXPECT_TRUE(manager->lastRaceCompleted && !manager->isRaceActive) << "once the missed ones are taken";
+        }
+        for (SceneObject* object : {&race.Object(), &player, &rival}) object->Destroy();
+        RunFrames();
+    }
+}
+
+TEST_F(RaceTest, TheLastCheckpointCountsOnlyInItsTurnAndQuittingEndsTheRace) {
     RaceEvent& race = Event(5, 1);
     manager->StartRaceEvent(&race);
-    EXPECT_TRUE(Cross(race, 4));
+    EXPECT_FALSE(Cross(race, 4));
     EXPECT_FALSE(manager->StartRaceEvent(&race));
     EXPECT_TRUE(log.Has("Race already in progress!"));
     RunFrames(3);
@@ -135,6 +188,14 @@ TEST_F(RaceTest, TheInfoPanelShowsInTheAreaUntilARaceIsStartedAndAgainAfterIt) {
     area.OnTriggerExit(hull);
     RunFrames();
     EXPECT_FALSE(race.raceInfoUI->IsSelfActive()) << "out of the area";
+
+    auto& run = Scene::CreateWith<TimeAttackManager>("run");
+    area.OnTriggerEnter(hull);
+    RunFrames();
+    ASSERT_TRUE(run.IsRunning() && race.raceInfoUI->IsSelfActive());
+    run.EndRun();
+    RunFrames();
+    EXPECT_FALSE(race.raceInfoUI->IsSelfActive()) << "over the run's end screen, where E starts nothing";
 }
 
 TEST_F(RaceTest, AnEventWithoutCheckpointsStartsNoRace) {

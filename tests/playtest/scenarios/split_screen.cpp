@@ -1,16 +1,23 @@
 #include <fmt/core.h>
 
+#include "game_state/preference_keys.h"
 #include "game_state/scene_names.h"
 #include "gameplay/cameras/camera_smooth_follow.h"
 #include "gameplay/progression/drift_score_storage.h"
+#include "gameplay/race/checkpoint.h"
+#include "gameplay/race/race_display.h"
+#include "gameplay/race/race_event.h"
+#include "gameplay/race/race_manager.h"
 #include "gameplay/run/time_attack_manager.h"
 #include "platform/render/camera.h"
 #include "platform/scene/scene.h"
+#include "platform/storage/preferences.h"
 #include "platform/ui/label.h"
 #include "platform/ui/picture.h"
 #include "platform/ui/ui.h"
 #include "platform/ui/ui_rect.h"
 #include "playtest/harness/drift_driver.h"
+#include "playtest/harness/town_tour.h"
 #include "vehicles/driving/vehicle_controller.h"
 #include "vehicles/spawning/vehicle_spawn_manager.h"
 #include "vehicles/split_screen/split_screen_camera_manager.h"
@@ -74,8 +81,10 @@ void ExpectNoPlatesOverlap(const std::vector<std::pair<const UiRect*, Area>>& pl
 }
 
 /// At each size, every box and line that shows keeps to one half, or covers the whole screen as a page does: only the
-/// bar between the views runs down the middle; and no two boxes overlap. Pictures at each size go by `name`.
-void ExpectEachBoxInOneHalf(Playtest& game, std::string_view name) {
+/// bar between the views runs down the middle; and no two boxes overlap. Each of `player1Boxes` shows, in the left
+/// half. Pictures at each size go by `name`.
+void ExpectEachBoxInOneHalf(Playtest& game, std::string_view name,
+                            const std::vector<Ref<SceneObject>>& player1Boxes = {}) {
     for (const auto& [width, height] : {std::pair{1280, 720}, {2400, 1080}, {3840, 2160}}) {
         game.Resize(width, height);
         game.Shot(fmt::format("{}-{}x{}", name, width, height));
@@ -97,6 +106,11 @@ void ExpectEachBoxInOneHalf(Playtest& game, std::string_view name) {
             if (picture && picture->IsEnabled()) plates.emplace_back(rect, bounds);
         }
         ExpectNoPlatesOverlap(plates, width, height);
+        for (const SceneObject* box : player1Boxes) {
+            Expect(box->IsActive(), fmt::format("{} to show", box->name));
+            Expect(box->Get<UiRect>()->ScreenBounds().max.x <= middle + 1,
+                   fmt::format("{} in player 1's half at {}x{}", box->name, width, height));
+        }
     }
 }
 
@@ -121,6 +135,76 @@ void ExpectOneView() {
         Expect(camera->viewport == Viewport{} && camera->Object().name != "Camera_P2", "one full-screen view");
     for (const char* widget : {"Separator", "Player2", "P2 Dx:"})
         Expect(!Hands::Sees(widget), fmt::format("no {} on the screen", widget));
+}
+
+RaceEvent& RaceNamed(std::string_view name) {
+    for (RaceEvent* race : Scene::FindAll<RaceEvent>())
+        if (race->eventName == name) return *race;
+    Expect(false, fmt::format("a race called {}", name));
+    throw std::logic_error("unreachable");
+}
+
+/// A street race is the race of player 1, who starts it with E: player 2 drives on meanwhile, and the race's panel,
+/// plate and outcome keep to player 1's half.
+void RaceInSplitScreen(Playtest& game) {
+    game.Restart();
+    Preferences::SetInt(keys::kIsMultiplayerActive, 1);
+    TownTour tour(game, "shumba_street_gp", 120);
+    Expect(VehicleSpawnManager::Instance()->SpawnedVehicleP2() && IsScreenSplit(), "two players in the town");
+    RaceEvent& circuit = RaceNamed("Market Block Circuit");
+    VehicleController& player2 = *VehicleSpawnManager::Instance()->SpawnedVehicleP2();
+    tour.Car().Object().SetPose(circuit.startingPoints[0]->WorldPose());
+    Expect(game.RunUntil([&] { return circuit.raceInfoUI->IsActive(); }, 2), "the circuit's panel on the grid");
+    // For the chase camera to come round behind the car, and the count to go.
+    game.RunFor(2);
+    ExpectEachBoxInOneHalf(game, "race-panel", {circuit.raceInfoUI->FindDescendant("Panel")});
+
+    const Vec3 player2At = player2.Object().Position();
+    game.hands.Press(Key::E);
+    game.RunFrames(2);
+    Expect(circuit.raceStarting && circuit.players.size() == 1 && circuit.players[0] == &tour.Car().Object(),
+           "player 1 alone to race");
+    Expect(Distance(player2.Object().Position(), player2At) < 0.5f && player2.isActive,
+           "player 2 left where they are, driving");
+    for (size_t i = 0; i < circuit.aiDrivers.size(); ++i)
+        Expect(Distance(Flat(circuit.aiDrivers[i]->Position()), Flat(circuit.startingPoints[i + 1]->Position())) < 1.5f,
+               "every rival on its slot after player 1's");
+    game.RunFor(2);
+    game.Shot("race-fly-through");
+    Expect(game.RunUntil([] { return RaceManager::Instance()->isRaceActive; }, 6), "the race to start");
+    const RaceDisplay& display = *Scene::Find<RaceDisplay>();
+    ExpectEachBoxInOneHalf(game, "race-plate", {display.panel});
+    player2.Object().SetPose(circuit.checkpoints[1]->Object().WorldPose());
+    game.RunFrames(3);
+    Expect(RaceManager::Instance()->currentCheckpoint == 0, "player 2's crossing of a gate not to count");
+
+    game.hands.Press(Key::Q);
+    game.RunFrames(3);
+    Expect(display.outcomeTitle->text == "RACE ABANDONED", "RACE ABANDONED");
+    ExpectEachBoxInOneHalf(game, "race-abandoned", {display.outcomePanel});
+    Expect(tour.Car().isActive && player2.isActive, "both cars driving after the race");
+
+    // The run's end cuts the next one short.
+    game.RunFor(display.outcomeSeconds);
+    tour.Car().Object().SetPose(circuit.startingPoints[0]->WorldPose());
+    game.RunFor(0.5);
+    game.hands.Press(Key::E);
+    Expect(game.RunUntil([] { return RaceManager::Instance()->isRaceActive; }, 8), "the race to start again");
+    TimeAttackManager& run = *TimeAttackManager::Instance();
+    run.EndRun();
+    game.AwaitRunEnd();
+    Expect(display.outcomePanel->IsActive() && display.outcomeTitle->text == "RACE ABANDONED", "RACE ABANDONED");
+    for (const auto& [width, height] : {std::pair{1280, 720}, {2400, 1080}, {3840, 2160}}) {
+        game.Resize(width, height);
+        game.Shot(fmt::format("race-run-out-{}x{}", width, height));
+        Ui::UpdateLayout();
+        const Area outcome = display.outcomePanel->Get<UiRect>()->ScreenBounds();
+        const Vec2 shared =
+            outcome.Intersection(Scene::FindNamed("RunEndPanel")->FindChild("Window")->Get<UiRect>()->ScreenBounds())
+                .Size();
+        Expect(outcome.max.x <= width / 2.0f + 1 && (shared.x <= 1 || shared.y <= 1),
+               fmt::format("the outcome in player 1's half, clear of the run's end, at {}x{}", width, height));
+    }
 }
 
 void Play(Playtest& game) {
@@ -159,6 +243,8 @@ void Play(Playtest& game) {
     Expect(game.RunUntil([] { return TimeAttackManager::Instance()->IsRunning(); }, 10), "the run to start");
     ExpectOneView();
     game.ShotInBothSizes("one-player-again");
+
+    RaceInSplitScreen(game);
 }
 
 const Scenario kScenario("split-screen", Play);
