@@ -29,7 +29,8 @@ namespace {
 using Network::MatchLauncherBridge;
 
 constexpr double kPollSeconds = 1.5;
-/// One poll that does not get through may be a blip; two in a row, about three seconds, are an outage.
+/// One poll that does not get through may be a blip; a second in a row, 1.5 s later, is an outage, which the player
+/// so hears of within three seconds of the services going.
 constexpr int kFailedPollsBeforeUnreachable = 2;
 constexpr int kMinPlayers = 2;
 constexpr int kMaxPlayers = 4;
