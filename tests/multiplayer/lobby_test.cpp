@@ -12,6 +12,7 @@
 #include "platform/ui/label.h"
 #include "platform/ui/text/markup.h"
 #include "platform/ui/text/utf8.h"
+#include "platform/ui/widgets/button.h"
 #include "platform/ui/widgets/dropdown.h"
 #include "platform/ui/widgets/text_field.h"
 #include "support/engine_test.h"
@@ -26,9 +27,11 @@ using Network::MatchLauncherBridge;
 struct FakeRooms : ITavrimoRaceRoomTransport {
     TavrimoRaceRoomSnapshot room{.roomId = "r1", .joinCode = "ABC123", .ownerPlayerId = "p1", .eventId = "e1"};
     std::vector<std::string> calls;
-    bool gone = false;  ///< the platform has lost the room, as services that restart do
+    bool gone = false;                         ///< the platform has lost the room, as services that restart do
+    std::optional<TavrimoRoomException> down;  ///< every call fails so, as with services that have ended
 
     SharedRoomSnapshot Answer() {
+        if (down) throw *down;
         if (gone)
             throw TavrimoRoomException("HTTP_ERROR", "[ROOM_NOT_FOUND] There is no such room. (GET /rooms/r1)",
                                        "ROOM_NOT_FOUND");
@@ -264,6 +267,92 @@ TEST_F(LobbyTest, ARoomThatIsGoneIsShownAsGoneWhetherPolledOrComeBackTo) {
         EXPECT_FALSE(Hands::Sees("Code: ABC123"));
         RunFor(1.6);
         EXPECT_EQ(log.Count("Poll error"), 0);
+    }
+}
+
+TavrimoRoomException Unreachable(const std::string& message) {
+    return TavrimoRoomException("HTTP_ERROR", message, "", true);
+}
+
+TEST_F(LobbyTest, ServicesThatCannotBeReachedAreShownSoUntilTheyAnswerAgain) {
+    const struct {
+        const char* door;
+        bool afterRace;
+        std::string failure;
+    } cases[] = {
+        {"waiting in the room", false, "Couldn't connect to server (GET http://127.0.0.1:8470/rooms/r1)"},
+        {"back from a race", true, "HTTP 503: <html>upstream down</html> (POST http://127.0.0.1:8470/rooms/r1/ready)"},
+    };
+    for (const auto& [door, afterRace, failure] : cases) {
+        SCOPED_TRACE(door);
+        Restart();
+        Launch();
+        Be("p2", "Rudo");
+        JoinWith("ABC123");
+        const int pollErrors = log.Count("Poll error");
+        rooms->down = Unreachable(failure);
+        if (afterRace) {
+            Open();
+        } else {
+            RunFor(1.6);
+            EXPECT_EQ(Status(), "Party Lobby (Code: ABC123) | Status: Open") << "one failed poll is not yet an outage";
+            RunFor(1.5);
+        }
+        EXPECT_EQ(Status(), "Cannot reach the services: " + failure +
+                                ". Trying again every few seconds; leaving works without them.");
+        EXPECT_TRUE(Lobby().IsInRoom());
+        for (const Button* needsServices : {Lobby().readyButton.Get(), Lobby().unreadyButton.Get()})
+            EXPECT_FALSE(needsServices->interactable);
+        const size_t callsBefore = rooms->calls.size();
+        hands.Click("Button_Ready");
+        EXPECT_EQ(rooms->calls.size(), callsBefore) << "Ready is not sent to services that are down";
+        RunFor(6);
+        EXPECT_EQ(log.Count("Poll error"), pollErrors + 1) << "once for the whole outage";
+
+        rooms->down.reset();
+        RunFor(1.6);
+        EXPECT_EQ(Status(), "Party Lobby (Code: ABC123) | Status: Open");
+        EXPECT_TRUE(Lobby().readyButton->interactable);
+        hands.Click("Button_Ready");
+        EXPECT_EQ(rooms->calls.back(), "ready");
+    }
+}
+
+TEST_F(LobbyTest, ARoomCanBeLeftWhileTheServicesCannotBeReached) {
+    const struct {
+        const char* how;
+        const char* playerId;
+        const char* button;  ///< none: Escape
+    } cases[] = {
+        {"a member leaves", "p2", "Button_Leave Room"},
+        {"the owner closes the room", "p1", "Button_Close Room"},
+        {"Escape", "p2", nullptr},
+    };
+    for (const auto& [how, playerId, button] : cases) {
+        SCOPED_TRACE(how);
+        Restart();
+        Launch();
+        rooms->room.members = {{.playerId = "p1", .displayName = "Tino"}};
+        Be(playerId, playerId == std::string("p1") ? "Tino" : "Rudo");
+        if (playerId == std::string("p1")) {
+            SharedRoomClient()->JoinRoom("r1", "0");
+            Open();
+        } else {
+            JoinWith("ABC123");
+        }
+        const int pollErrors = log.Count("Poll error");
+        rooms->down = Unreachable("Couldn't connect to server (GET http://127.0.0.1:8470/rooms/r1)");
+        RunFor(3.1);
+        button ? hands.Click(button) : hands.Press(Key::Escape);
+        RunFor(0.5);
+        EXPECT_FALSE(Lobby().IsInRoom());
+        RunFor(3.1);
+        EXPECT_EQ(log.Count("Poll error"), pollErrors + 1) << "polling has stopped";
+
+        rooms->down.reset();
+        Open();
+        EXPECT_TRUE(Hands::Sees("Button_Create Room")) << "the dead room is not resumed";
+        EXPECT_FALSE(Hands::Sees("Code: ABC123"));
     }
 }
 

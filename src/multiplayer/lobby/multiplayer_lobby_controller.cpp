@@ -29,6 +29,9 @@ namespace {
 using Network::MatchLauncherBridge;
 
 constexpr double kPollSeconds = 1.5;
+/// One poll that does not get through may be a blip; a second in a row, 1.5 s later, is an outage, which the player
+/// so hears of within three seconds of the services going.
+constexpr int kFailedPollsBeforeUnreachable = 2;
 constexpr int kMinPlayers = 2;
 constexpr int kMaxPlayers = 4;
 constexpr size_t kRandomPlayerIdLength = 12;
@@ -127,13 +130,49 @@ TavrimoMultiplayerRoomClient* MultiplayerLobbyController::EnsureClient() {
 bool MultiplayerLobbyController::TryRun(const std::function<void()>& call) {
     try {
         call();
+        ServicesAnswered();
         return true;
     } catch (const TavrimoRoomException& error) {
-        if (!LeaveIfGone(error)) SetStatus(fmt::format("[{}] {}", error.Code(), error.what()));
+        if (error.ServicesUnreachable()) {
+            ShowServicesUnreachable(error.what());
+        } else {
+            ServicesAnswered();
+            if (!LeaveIfGone(error)) SetStatus(fmt::format("[{}] {}", error.Code(), error.what()));
+        }
     } catch (const std::exception& error) {
         SetStatus(std::string("Error: ") + error.what());
     }
     return false;
+}
+
+void MultiplayerLobbyController::ShowServicesUnreachable(const std::string& reason) {
+    if (reason == unreachableReason) return;
+    unreachableReason = reason;
+    SetStatus(IsInRoom() ? fmt::format("Cannot reach the services: {}. Trying again every few seconds; leaving works "
+                                       "without them.",
+                                       reason)
+                         : fmt::format("Cannot reach the services: {}.", reason));
+    RefreshHostControls();
+}
+
+void MultiplayerLobbyController::ServicesAnswered() {
+    if (unreachableReason.empty()) return;
+    unreachableReason.clear();
+    RefreshHostControls();
+}
+
+void MultiplayerLobbyController::PollFailed(const std::string& reason, bool unreachable) {
+    if (failedPolls++ == 0) Log::Warning("[MultiplayerLobbyController] Poll error: {}", reason);
+    if (unreachable && failedPolls >= kFailedPollsBeforeUnreachable) ShowServicesUnreachable(reason);
+}
+
+void MultiplayerLobbyController::LetGoIfUnreachable(TavrimoMultiplayerRoomClient& client) {
+    if (!client.IsJoined() || unreachableReason.empty()) return;
+    client.ForgetRoom();
+    unreachableReason.clear();
+    SetStatus(
+        "Left the room without telling the services, which cannot be reached. Create a new one or enter a "
+        "join code.");
 }
 
 void MultiplayerLobbyController::SetStatus(const std::string& message) {
@@ -161,7 +200,7 @@ void MultiplayerLobbyController::OpenLobby() {
     TryRun([&] { client->RefreshSnapshot(); });
     if (!client->IsJoined()) return;
     StartPolling();
-    SetStatus("Connected to party room. Choose event or vehicle and ready up!");
+    if (unreachableReason.empty()) SetStatus("Connected to party room. Choose event or vehicle and ready up!");
     RefreshHostControls();
 }
 
@@ -204,13 +243,19 @@ void MultiplayerLobbyController::SetUnready() {
 
 void MultiplayerLobbyController::LeaveRoom() {
     StopPolling();
-    if (TavrimoMultiplayerRoomClient* client = EnsureClient()) TryRun([&] { client->LeaveRoom(); });
+    if (TavrimoMultiplayerRoomClient* client = EnsureClient()) {
+        TryRun([&] { client->LeaveRoom(); });
+        LetGoIfUnreachable(*client);
+    }
     ShowRoomView(false);
 }
 
 void MultiplayerLobbyController::CloseRoom() {
     StopPolling();
-    if (TavrimoMultiplayerRoomClient* client = EnsureClient()) TryRun([&] { client->CloseRoom(); });
+    if (TavrimoMultiplayerRoomClient* client = EnsureClient()) {
+        TryRun([&] { client->CloseRoom(); });
+        LetGoIfUnreachable(*client);
+    }
     ShowRoomView(false);
 }
 
@@ -232,11 +277,12 @@ void MultiplayerLobbyController::LaunchRoom() {
     const std::string mode = LaunchMode();
     const int expectedRevision = client->CurrentRoom()->revision;
     if (!TryRun([&] { client->LaunchRoom(expectedRevision, mode); })) _isLaunchingMatch = false;
-    if (startMatchButton) startMatchButton->interactable = true;
+    if (startMatchButton) startMatchButton->interactable = unreachableReason.empty();
 }
 
 void MultiplayerLobbyController::StartPolling() {
     StopPolling();
+    failedPolls = 0;
     poll = StartRoutine(PollRoutine());
 }
 
@@ -250,13 +296,18 @@ Routine MultiplayerLobbyController::PollRoutine() {
     while (inRoom()) {
         co_await Seconds(kPollSeconds);
         if (!inRoom()) break;
+        // A failure is logged once for each run of failed polls, not once every poll while the services are down.
         try {
             SharedRoomClient()->RefreshSnapshot();
+            if (const int failed = std::exchange(failedPolls, 0))
+                Log::Info("[MultiplayerLobbyController] The services answer again after {} failed polls.", failed);
+            ServicesAnswered();
         } catch (const TavrimoRoomException& error) {
+            if (!error.ServicesUnreachable()) ServicesAnswered();
             if (LeaveIfGone(error)) break;
-            Log::Warning("[MultiplayerLobbyController] Poll error: {}", error.what());
+            PollFailed(error.what(), error.ServicesUnreachable());
         } catch (const std::exception& error) {
-            Log::Warning("[MultiplayerLobbyController] Poll error: {}", error.what());
+            PollFailed(error.what(), false);
         }
     }
     poll = {};
@@ -348,6 +399,7 @@ void MultiplayerLobbyController::CloseLobbyAndReturnToMainMenu() {
         TavrimoMultiplayerRoomClient& client = *SharedRoomClient();
         const bool isHost = DetermineIsHost();
         TryRun([&] { isHost ? client.CloseRoom() : client.LeaveRoom(); });
+        LetGoIfUnreachable(client);
     }
     Show(lobbyRootPanel, false);
     MainMenuManager* menu = mainMenuManager ? mainMenuManager.Get() : Scene::Find<MainMenuManager>();

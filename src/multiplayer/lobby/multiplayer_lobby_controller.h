@@ -90,6 +90,12 @@ private:
     TavrimoMultiplayerRoomClient* EnsureClient();
     /// Runs a room call, and puts its failure on the status line.
     bool TryRun(const std::function<void()>& call);
+    /// Says why, and puts what needs the services out of reach until they answer again.
+    void ShowServicesUnreachable(const std::string& reason);
+    void ServicesAnswered();
+    void PollFailed(const std::string& reason, bool unreachable);
+    /// Leaving must not wait for the services: when they cannot be told, the room is let go of here all the same.
+    void LetGoIfUnreachable(TavrimoMultiplayerRoomClient& client);
     void SetStatus(const std::string& message);
 
     void StartPolling();
@@ -116,7 +122,9 @@ private:
     std::string pendingEventId;
     std::string pendingEventName;
     bool _isLaunchingMatch = false;
-    bool listening = false;  ///< to the shared client's notifications
+    std::string unreachableReason;  ///< why the services cannot be reached; empty while they answer
+    int failedPolls = 0;            ///< in a row
+    bool listening = false;         ///< to the shared client's notifications
 };
 
 }  // namespace gravlin::TavrimoIntegration::UI

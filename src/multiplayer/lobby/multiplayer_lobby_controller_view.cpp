@@ -127,6 +127,9 @@ void MultiplayerLobbyController::RefreshHostControls() {
     for (const Component* control : {readyButton.Get(), unreadyButton.Get(), selectVehicleButton.Get()})
         Show(control, inRoom);
     Show(leaveRoomButton, inRoom && !host);
+    const bool reachable = unreachableReason.empty();
+    for (Button* needsServices : {readyButton.Get(), unreadyButton.Get(), startMatchButton.Get()})
+        if (needsServices) needsServices->interactable = reachable;
 }
 
 }  // namespace gravlin::TavrimoIntegration::UI

@@ -92,16 +92,25 @@ struct TavrimoLaunchResult {
 /// The failure of a room operation.
 class TavrimoRoomException : public std::runtime_error {
 public:
-    TavrimoRoomException(std::string code, const std::string& message, std::string platformCode = "")
-        : runtime_error(message), code(std::move(code)), platformCode(std::move(platformCode)) {}
+    TavrimoRoomException(std::string code, const std::string& message, std::string platformCode = "",
+                         bool servicesUnreachable = false)
+        : runtime_error(message),
+          code(std::move(code)),
+          platformCode(std::move(platformCode)),
+          servicesUnreachable(servicesUnreachable) {}
 
     const std::string& Code() const { return code; }
     /// The code in the platform's own error answer, such as "ROOM_NOT_FOUND"; empty when it sent none.
     const std::string& PlatformCode() const { return platformCode; }
+    /// The platform did not take the request up at all: nothing answered, the answer never came whole, or the
+    /// platform failed on its side (5xx). Nothing is wrong with the request or the room, and the same call may
+    /// succeed once the platform is back.
+    bool ServicesUnreachable() const { return servicesUnreachable; }
 
 private:
     std::string code;
     std::string platformCode;
+    bool servicesUnreachable = false;
 };
 
 }  // namespace gravlin::TavrimoIntegration

@@ -55,7 +55,9 @@ SharedRoomSnapshot TavrimoRaceRoomApiClient::LeaveRoom(Text roomId, Text) {
     std::string answer;
     try {
         answer = Post(url, "");
-    } catch (const TavrimoRoomException&) {
+    } catch (const TavrimoRoomException& error) {
+        // A platform that is down would only fail the second form too, and keep a player who is leaving waiting.
+        if (error.ServicesUnreachable()) throw;
         answer = Send(HttpRequest::Delete(url));
     }
     return RoomIn(answer, "LEAVE_FAILED", "leave room " + roomId);
@@ -110,9 +112,10 @@ std::string TavrimoRaceRoomApiClient::Send(const HttpRequest& request, bool retr
         }
     }
     const std::optional<ApiError> platformError = PlatformErrorIn(response);
+    const bool unreachable = response.status <= 0 || response.status >= 500;
     throw TavrimoRoomException("HTTP_ERROR",
                                fmt::format("{} ({} {})", FailureText(response), request.method, request.url),
-                               platformError ? platformError->code : "");
+                               platformError ? platformError->code : "", unreachable);
 }
 
 }  // namespace gravlin::TavrimoIntegration

@@ -137,7 +137,8 @@ TEST_F(RaceRoomApiClientTest, AFailureNamesThePlatformsCodeOrItsAnswerAndTheRequ
         Response answer;
         std::string start;
     } cases[] = {
-        {{.status = 409, .body = R"({"error": {"code": "ROOM_FULL", "message": "The room is full.", "retryable": false}})"},
+        {{.status = 409,
+          .body = R"({"error": {"code": "ROOM_FULL", "message": "The room is full.", "retryable": false}})"},
          "[ROOM_FULL] The room is full. (POST "},
         {{.status = 500, .body = "<html>upstream down</html>"}, ""},
         {{.status = 200, .body = "{}"}, "Failed to join room r1: {}"},
@@ -160,6 +161,53 @@ TEST_F(RaceRoomApiClientTest, AFailureNamesThePlatformsCodeOrItsAnswerAndTheRequ
             }
         }
     }
+}
+
+TEST_F(RaceRoomApiClientTest, APlatformThatDoesNotTakeTheRequestUpIsToldFromOneThatRefusesIt) {
+    const struct {
+        const char* what;
+        Response answer;
+        bool unreachable;
+    } cases[] = {
+        {"cut off", {.body = kRoomAnswer, .fault = Response::Fault::DropMidway}, true},
+        {"down for now", {.status = 503, .body = ""}, true},
+        {"failing inside", {.status = 500, .body = "<html>upstream down</html>"}, true},
+        {"room gone",
+         {.status = 404, .body = R"({"error": {"code": "ROOM_NOT_FOUND", "message": "There is no such room."}})"},
+         false},
+        {"room full",
+         {.status = 409, .body = R"({"error": {"code": "ROOM_FULL", "message": "The room is full."}})"},
+         false},
+        {"signed out", {.status = 401, .body = ""}, false},
+        {"no room in the answer", {.body = "{}"}, false},
+    };
+    for (const auto& [what, answer, unreachable] : cases) {
+        platform.Answer(kRooms, answer);
+        try {
+            Client().SetReady("r1", "p1", true, "3");
+            ADD_FAILURE() << what;
+        } catch (const TavrimoRoomException& error) {
+            EXPECT_EQ(error.ServicesUnreachable(), unreachable) << what << ": " << error.what();
+        }
+    }
+
+    std::string nobodyThere;
+    {
+        const FaultyService gone;
+        nobodyThere = gone.Url();
+    }
+    try {
+        TavrimoRaceRoomApiClient("p1", "token", nobodyThere + "/api/v1").GetRoom("r1", "p1");
+        ADD_FAILURE() << "a closed port answered";
+    } catch (const TavrimoRoomException& error) {
+        EXPECT_TRUE(error.ServicesUnreachable()) << error.what();
+        EXPECT_EQ(error.Code(), "HTTP_ERROR");
+    }
+
+    // Leaving is not held up twice as long by asking a platform that is down in both forms.
+    platform.Answer(std::string(kRooms) + "/r1/leave", {.status = 503, .body = ""});
+    EXPECT_THROW(Client().LeaveRoom("r1", "p1"), TavrimoRoomException);
+    EXPECT_EQ(platform.CountCalls(std::string(kRooms) + "/r1/leave"), 1);
 }
 
 TEST_F(RaceRoomApiClientTest, ALeaveThatCannotBePostedIsSentAsADelete) {
