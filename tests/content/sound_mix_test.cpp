@@ -6,10 +6,12 @@
 #include "content/sounds/sounds.h"
 #include "game_state/music/global_soundtrack_manager.h"
 #include "gameplay/crowd/crowd_atmosphere_audio.h"
+#include "gameplay/narration/cinematic_voice_over_manager.h"
 #include "platform/audio/audio.h"
 #include "platform/audio/audio_listener.h"
 #include "platform/physics/rigid_body.h"
 #include "support/engine_test.h"
+#include "support/local_services.h"
 #include "vehicles/audio/vehicle_audio_profile.h"
 #include "vehicles/driving/vehicle_controller.h"
 #include "vehicles/profiles/vehicle_config_profile.h"
@@ -120,6 +122,22 @@ protected:
         return cars;
     }
 
+    /// The arena's two crowd beds and its cheer.
+    SceneObject& Crowd() {
+        SceneObject& crowd = Scene::Create("Crowd");
+        crowd.Add<CrowdAtmosphereAudio>([&](CrowdAtmosphereAudio& audio) {
+            const auto bed = [&](const char* name) {
+                AudioSource& source = crowd.AddChild(name).Add<AudioSource>();
+                source.clip = Sound(name);
+                return &source;
+            };
+            audio.calmCrowdSource = bed("crowd_calm");
+            audio.hypeCrowdSource = bed("crowd_hype");
+            audio.cheerBurstSource = bed("crowd_cheer");
+        });
+        return crowd;
+    }
+
     Ref<GlobalSoundtrackManager> soundtrack;
 };
 
@@ -158,17 +176,7 @@ TEST_F(SoundMixTest, ThePlayersEngineIsHeardOverTheMusic) {
 }
 
 TEST_F(SoundMixTest, TwoEnginesTheCrowdAndTheMusicStayUnderFullScale) {
-    SceneObject& crowd = Scene::Create("Crowd");
-    crowd.Add<CrowdAtmosphereAudio>([&](CrowdAtmosphereAudio& audio) {
-        const auto bed = [&](const char* name) {
-            AudioSource& source = crowd.AddChild(name).Add<AudioSource>();
-            source.clip = Sound(name);
-            return &source;
-        };
-        audio.calmCrowdSource = bed("crowd_calm");
-        audio.hypeCrowdSource = bed("crowd_hype");
-        audio.cheerBurstSource = bed("crowd_cheer");
-    });
+    SceneObject& crowd = Crowd();
     PlayMusic();
     for (const auto& profile : OneCarPerEngine()) {
         SCOPED_TRACE(profile->displayName);
@@ -186,6 +194,43 @@ TEST_F(SoundMixTest, TwoEnginesTheCrowdAndTheMusicStayUnderFullScale) {
         Listen(1.5);
         EXPECT_LT(Peak(Listen(3)), 1);
         for (VehicleController* car : {&player, &rival}) car->Object().Destroy();
+    }
+}
+
+TEST_F(SoundMixTest, ACountdownOverTheIntroAndTwoIdlingEnginesStaysUnderFullScale) {
+    // Split screen: each player hears the grid from behind their own car.
+    constexpr Vec3 kSecondCar{5, 0, 1};
+    SceneObject& secondEars = Scene::Create("SecondEars", kSecondCar + kChaseEars);
+    secondEars.Add<AudioListener>();
+    secondEars.LookAt(kSecondCar);
+    Crowd();
+    PlayMusic();
+
+    LocalServices services;
+    auto& voice = Scene::CreateWith<CinematicVoiceOverManager>("Voice");
+    voice.cinematicVoiceAudioSource = voice.Object().Add<AudioSource>();
+    voice.cinematicVoiceAudioSource->volume = kNarrationVolume;
+    voice.audioUrlForSounds = services.Url() + "/static/audio/intros/";
+    voice.PlayEventVoiceOver("borrowdale_main_gate");
+    ASSERT_TRUE(RunInRealTimeUntil([&] { return voice.cinematicVoiceAudioSource->clip != nullptr; }, 30));
+    const std::shared_ptr<const AudioClip> intro = voice.cinematicVoiceAudioSource->clip;
+    voice.cinematicVoiceAudioSource->Stop();
+    AudioSource& countdown = Scene::Create("Countdown").Add<AudioSource>();
+    countdown.volume = kCountdownVolume;
+
+    for (const auto& profile : OneCarPerEngine()) {
+        SCOPED_TRACE(profile->displayName);
+        VehicleController& first = BenchCar(*profile);
+        VehicleController& second = BenchCar(*profile, kSecondCar);
+        Listen(1);
+        voice.cinematicVoiceAudioSource->Play();
+        float peak = 0;
+        for (const char* tone : {"countdown_tick", "countdown_tick", "countdown_tick", "countdown_go"}) {
+            countdown.PlayOneShot(Sound(tone));
+            peak = std::max(peak, Peak(Listen(std::min(1.0f, intro->Length() / 4))));
+        }
+        EXPECT_LT(peak, 1);
+        for (VehicleController* car : {&first, &second}) car->Object().Destroy();
     }
 }
 
