@@ -69,6 +69,23 @@ float Peak(const Samples& samples) {
     return std::max(-low, high);
 }
 
+/// Plain loudness of a stretch, dB of full scale.
+float Level(const Samples& stereo, double fromSeconds, double toSeconds) {
+    const auto at = [&](double seconds) {
+        return std::min(stereo.size(), 2 * static_cast<size_t>(seconds * AudioDevice::kLoopbackRate));
+    };
+    double power = 0;
+    for (size_t i = at(fromSeconds); i < at(toSeconds); ++i) power += stereo[i] * stereo[i];
+    return 10 * std::log10(power / static_cast<double>(at(toSeconds) - at(fromSeconds)) + 1e-12);
+}
+
+/// The largest jump from one sample to the next in either channel: a click where the music's own are small.
+float LargestStep(const Samples& stereo) {
+    float largest = 0;
+    for (size_t i = 2; i < stereo.size(); ++i) largest = std::max(largest, std::abs(stereo[i] - stereo[i - 2]));
+    return largest;
+}
+
 class SoundMixTest : public EngineTest {
 protected:
     void SetUp() override {
@@ -194,6 +211,30 @@ TEST_F(SoundMixTest, TwoEnginesTheCrowdAndTheMusicStayUnderFullScale) {
         Listen(1.5);
         EXPECT_LT(Peak(Listen(3)), 1);
         for (VehicleController* car : {&player, &rival}) car->Object().Destroy();
+    }
+}
+
+TEST_F(SoundMixTest, TheMusicFadesFromTrackToTrackWithoutAClick) {
+    RunFrames();
+    const Samples menu = Listen(3);
+    soundtrack->PlayGameplayMusic("");
+    const Samples toTheRun = Listen(3);
+    soundtrack->PlayMainMenuMusic();
+    const Samples backToTheMenu = Listen(3);
+
+    // The music's own sharpest edge, at the menu's level.
+    const float ownStep = LargestStep(menu);
+    const struct {
+        const char* what;
+        const Samples& before;
+        const Samples& after;
+    } changes[] = {{"to the run", menu, toTheRun}, {"back to the menu", toTheRun, backToTheMenu}};
+    for (const auto& [what, before, after] : changes) {
+        SCOPED_TRACE(what);
+        const Samples change(after.begin(), after.begin() + 2 * AudioDevice::kLoopbackRate / 5);
+        EXPECT_LE(LargestStep(change), 1.2f * ownStep);
+        // A cut steps the whole way at once; a fade has gone only a little of it in the first tenth of a second.
+        EXPECT_NEAR(Level(after, 0, 0.1), Level(before, 2.5, 3), 4);
     }
 }
 
