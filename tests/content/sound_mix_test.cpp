@@ -6,10 +6,12 @@
 #include "content/sounds/sounds.h"
 #include "game_state/music/global_soundtrack_manager.h"
 #include "gameplay/crowd/crowd_atmosphere_audio.h"
+#include "gameplay/narration/cinematic_voice_over_manager.h"
 #include "platform/audio/audio.h"
 #include "platform/audio/audio_listener.h"
 #include "platform/physics/rigid_body.h"
 #include "support/engine_test.h"
+#include "support/local_services.h"
 #include "vehicles/audio/vehicle_audio_profile.h"
 #include "vehicles/driving/vehicle_controller.h"
 #include "vehicles/profiles/vehicle_config_profile.h"
@@ -67,6 +69,23 @@ float Peak(const Samples& samples) {
     return std::max(-low, high);
 }
 
+/// Plain loudness of a stretch, dB of full scale.
+float Level(const Samples& stereo, double fromSeconds, double toSeconds) {
+    const auto at = [&](double seconds) {
+        return std::min(stereo.size(), 2 * static_cast<size_t>(seconds * AudioDevice::kLoopbackRate));
+    };
+    double power = 0;
+    for (size_t i = at(fromSeconds); i < at(toSeconds); ++i) power += stereo[i] * stereo[i];
+    return 10 * std::log10(power / static_cast<double>(at(toSeconds) - at(fromSeconds)) + 1e-12);
+}
+
+/// The largest jump from one sample to the next in either channel: a click where the music's own are small.
+float LargestStep(const Samples& stereo) {
+    float largest = 0;
+    for (size_t i = 2; i < stereo.size(); ++i) largest = std::max(largest, std::abs(stereo[i] - stereo[i - 2]));
+    return largest;
+}
+
 class SoundMixTest : public EngineTest {
 protected:
     void SetUp() override {
@@ -120,6 +139,22 @@ protected:
         return cars;
     }
 
+    /// The arena's two crowd beds and its cheer.
+    SceneObject& Crowd() {
+        SceneObject& crowd = Scene::Create("Crowd");
+        crowd.Add<CrowdAtmosphereAudio>([&](CrowdAtmosphereAudio& audio) {
+            const auto bed = [&](const char* name) {
+                AudioSource& source = crowd.AddChild(name).Add<AudioSource>();
+                source.clip = Sound(name);
+                return &source;
+            };
+            audio.calmCrowdSource = bed("crowd_calm");
+            audio.hypeCrowdSource = bed("crowd_hype");
+            audio.cheerBurstSource = bed("crowd_cheer");
+        });
+        return crowd;
+    }
+
     Ref<GlobalSoundtrackManager> soundtrack;
 };
 
@@ -158,17 +193,7 @@ TEST_F(SoundMixTest, ThePlayersEngineIsHeardOverTheMusic) {
 }
 
 TEST_F(SoundMixTest, TwoEnginesTheCrowdAndTheMusicStayUnderFullScale) {
-    SceneObject& crowd = Scene::Create("Crowd");
-    crowd.Add<CrowdAtmosphereAudio>([&](CrowdAtmosphereAudio& audio) {
-        const auto bed = [&](const char* name) {
-            AudioSource& source = crowd.AddChild(name).Add<AudioSource>();
-            source.clip = Sound(name);
-            return &source;
-        };
-        audio.calmCrowdSource = bed("crowd_calm");
-        audio.hypeCrowdSource = bed("crowd_hype");
-        audio.cheerBurstSource = bed("crowd_cheer");
-    });
+    SceneObject& crowd = Crowd();
     PlayMusic();
     for (const auto& profile : OneCarPerEngine()) {
         SCOPED_TRACE(profile->displayName);
@@ -186,6 +211,67 @@ TEST_F(SoundMixTest, TwoEnginesTheCrowdAndTheMusicStayUnderFullScale) {
         Listen(1.5);
         EXPECT_LT(Peak(Listen(3)), 1);
         for (VehicleController* car : {&player, &rival}) car->Object().Destroy();
+    }
+}
+
+TEST_F(SoundMixTest, TheMusicFadesFromTrackToTrackWithoutAClick) {
+    RunFrames();
+    const Samples menu = Listen(3);
+    soundtrack->PlayGameplayMusic("");
+    const Samples toTheRun = Listen(3);
+    soundtrack->PlayMainMenuMusic();
+    const Samples backToTheMenu = Listen(3);
+
+    // The music's own sharpest edge, at the menu's level.
+    const float ownStep = LargestStep(menu);
+    const struct {
+        const char* what;
+        const Samples& before;
+        const Samples& after;
+    } changes[] = {{"to the run", menu, toTheRun}, {"back to the menu", toTheRun, backToTheMenu}};
+    for (const auto& [what, before, after] : changes) {
+        SCOPED_TRACE(what);
+        const Samples change(after.begin(), after.begin() + 2 * AudioDevice::kLoopbackRate / 5);
+        EXPECT_LE(LargestStep(change), 1.2f * ownStep);
+        // A cut steps the whole way at once; a fade has gone only a little of it in the first tenth of a second.
+        EXPECT_NEAR(Level(after, 0, 0.1), Level(before, 2.5, 3), 4);
+    }
+}
+
+TEST_F(SoundMixTest, ACountdownOverTheIntroAndTwoIdlingEnginesStaysUnderFullScale) {
+    // Split screen: each player hears the grid from behind their own car.
+    constexpr Vec3 kSecondCar{5, 0, 1};
+    SceneObject& secondEars = Scene::Create("SecondEars", kSecondCar + kChaseEars);
+    secondEars.Add<AudioListener>();
+    secondEars.LookAt(kSecondCar);
+    Crowd();
+    PlayMusic();
+
+    LocalServices services;
+    auto& voice = Scene::CreateWith<CinematicVoiceOverManager>("Voice");
+    voice.cinematicVoiceAudioSource = voice.Object().Add<AudioSource>();
+    voice.cinematicVoiceAudioSource->volume = kNarrationVolume;
+    voice.audioUrlForSounds = services.Url() + "/static/audio/intros/";
+    voice.PlayEventVoiceOver("borrowdale_main_gate");
+    ASSERT_TRUE(RunInRealTimeUntil([&] { return voice.cinematicVoiceAudioSource->clip != nullptr; }, 30));
+    const std::shared_ptr<const AudioClip> intro = voice.cinematicVoiceAudioSource->clip;
+    voice.cinematicVoiceAudioSource->Stop();
+    AudioSource& countdown = Scene::Create("Countdown").Add<AudioSource>();
+    countdown.volume = kCountdownVolume;
+
+    for (const auto& profile : OneCarPerEngine()) {
+        SCOPED_TRACE(profile->displayName);
+        VehicleController& first = BenchCar(*profile);
+        VehicleController& second = BenchCar(*profile, kSecondCar);
+        Listen(1);
+        voice.cinematicVoiceAudioSource->Play();
+        float peak = 0;
+        for (const char* tone : {"countdown_tick", "countdown_tick", "countdown_tick", "countdown_go"}) {
+            countdown.PlayOneShot(Sound(tone));
+            peak = std::max(peak, Peak(Listen(std::min(1.0f, intro->Length() / 4))));
+        }
+        EXPECT_LT(peak, 1);
+        for (VehicleController* car : {&first, &second}) car->Object().Destroy();
     }
 }
 

@@ -1,4 +1,5 @@
 #include "content/content.h"
+#include "game_state/music/global_soundtrack_manager.h"
 #include "game_state/preference_keys.h"
 #include "game_state/quilmar_event_flyer.h"
 #include "game_state/scene_names.h"
@@ -6,6 +7,7 @@
 #include "multiplayer/lobby/multiplayer_lobby_controller.h"
 #include "multiplayer/session/match_launcher_bridge.h"
 #include "multiplayer/session/party.h"
+#include "platform/audio/audio_source.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/scenes.h"
 #include "platform/storage/preferences.h"
@@ -204,6 +206,14 @@ TEST_F(LobbyTest, ALaunchHandsTheRoomsMatchToTheRaceOnce) {
         EXPECT_EQ(log.Count("Match launched. MatchId=m1"), launchesBefore + 1);
         RunFrames(1);
         EXPECT_NE(Scenes::ActiveName(), kMainMenuScene);
+        // The race has a run's music under its engines, as an offline run has.
+        const GlobalSoundtrackManager& music = *GlobalSoundtrackManager::Instance();
+        EXPECT_TRUE(RunInRealTimeUntil(
+            [&] {
+                return music.musicSource->clip != music.mainMenuTheme &&
+                       music.musicSource->volume == music.gameplayVolume;
+            },
+            10));
     }
 }
 

@@ -50,6 +50,7 @@ Animator& AddIntroCamera() {
 void AddStartSequence() {
     auto& start = Scene::CreateWith<TimeAttackStartSequence>("TimeAttackStartSequence");
     start.audioSource = start.Object().Add<AudioSource>();
+    start.audioSource->volume = kCountdownVolume;
     start.countdownTickClip = Sound("countdown_tick");
     start.goClip = Sound("countdown_go");
     if (!IsSplitScreenSession()) start.cinematicCameraAnimator = AddIntroCamera();
@@ -60,6 +61,7 @@ void AddStartSequence() {
 void AddVoiceOver() {
     auto& voice = Scene::CreateWith<CinematicVoiceOverManager>("CinematicVoiceOverManager");
     voice.cinematicVoiceAudioSource = voice.Object().Add<AudioSource>();
+    voice.cinematicVoiceAudioSource->volume = kNarrationVolume;
     voice.playOnStart = ActiveEvent::Id();
 }
 

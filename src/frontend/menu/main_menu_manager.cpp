@@ -57,6 +57,8 @@ void MainMenuManager::OnStart() {
     CheckForNewUnlocks();
     RefreshModeIndicator();
     StartOnline();
+    // Whichever way the player came back, from a lesson, a run or a match, the menu has its own music and level.
+    if (auto* soundtrack = GlobalSoundtrackManager::Instance()) soundtrack->PlayMainMenuMusic();
 }
 
 void MainMenuManager::ShowOnly(const SceneObject* panel) {

@@ -27,6 +27,8 @@ public:
     void SetVisible(bool visible, bool instant);
 
 private:
+    /// Listens before anything else at the scene's start can change the music, so that the change is announced.
+    int ExecutionOrder() const override { return -1000; }
     void OnCreate() override;
     void OnStart() override;
     void OnFrame() override;

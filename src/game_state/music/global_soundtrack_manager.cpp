@@ -6,6 +6,8 @@
 #include "platform/net/downloads.h"
 #include "platform/net/network_interfaces.h"
 #include "platform/net/url.h"
+#include "platform/scene/scene_object.h"
+#include "platform/scene/time.h"
 #include "platform/storage/preferences.h"
 #include "platform_client/bridge/tavrimo_game_bridge.h"
 #include "platform_client/deployment_settings.h"
@@ -22,13 +24,19 @@ GlobalSoundtrackManager::GlobalSoundtrackManager()
 
 void GlobalSoundtrackManager::PlayMainMenuMusic() {
     StopAllRoutines();
-    if (musicSource) musicSource->volume = menuVolume;
+    SetLevel(menuVolume);
     SwitchToClip(mainMenuTheme, true);
 }
 
 void GlobalSoundtrackManager::PlayForTheRun(std::shared_ptr<const AudioClip> clip) {
-    if (musicSource) musicSource->volume = gameplayVolume;
+    SetLevel(gameplayVolume);
     SwitchToClip(std::move(clip), true);
+}
+
+void GlobalSoundtrackManager::SetLevel(const std::optional<float>& wanted) {
+    if (!musicSource) return;
+    if (!sceneVolume) sceneVolume = musicSource->volume;
+    level = wanted.value_or(*sceneVolume);
 }
 
 void GlobalSoundtrackManager::PlayGameplayMusic(std::string eventId) {
@@ -60,11 +68,47 @@ Routine GlobalSoundtrackManager::StreamTrack(std::string url) {
 
 void GlobalSoundtrackManager::SwitchToClip(std::shared_ptr<const AudioClip> clip, bool loop) {
     if (!musicSource || (musicSource->clip == clip && musicSource->IsPlaying())) return;
+    if (!sceneVolume) SetLevel(std::nullopt);
+    if (musicSource->IsPlaying()) {
+        BeginCrossFade();
+    } else {
+        musicSource->volume = level;
+    }
     musicSource->Stop();
     musicSource->clip = std::move(clip);
     musicSource->loop = loop;
     musicSource->Play();
     OnTrackChanged.Raise(GetDisplayNameForCurrentTrack(), kStationName);
+}
+
+void GlobalSoundtrackManager::BeginCrossFade() {
+    std::erase_if(outgoing, [](const Outgoing& fade) { return !fade.source; });
+    auto free = std::ranges::find_if(outgoing, [](const Outgoing& fade) { return !fade.source->IsPlaying(); });
+    if (free == outgoing.end()) {
+        AudioSource& spare = musicSource->Object().Add<AudioSource>();
+        spare.spatialBlend = musicSource->spatialBlend;
+        outgoing.push_back({.source = &spare});
+        free = std::prev(outgoing.end());
+    }
+    AudioSource& next = *free->source;
+    free->source = musicSource;
+    free->fromVolume = musicSource->volume;
+    musicSource = &next;
+    musicSource->volume = 0;
+}
+
+void GlobalSoundtrackManager::OnFrame() {
+    // Real time: the music changes as quickly while the game is paused.
+    const float share = crossFadeSeconds > 0 ? Time::RealDelta() / crossFadeSeconds : 1;
+    if (musicSource) {
+        const float span = std::max({level, musicSource->volume, 0.01f});
+        musicSource->volume = Approach(musicSource->volume, level, share * span);
+    }
+    for (Outgoing& fade : outgoing) {
+        if (!fade.source || !fade.source->IsPlaying()) continue;
+        fade.source->volume = Approach(fade.source->volume, 0, share * fade.fromVolume);
+        if (fade.source->volume <= 0) fade.source->Stop();
+    }
 }
 
 std::string GlobalSoundtrackManager::GetDisplayNameForCurrentTrack() const {

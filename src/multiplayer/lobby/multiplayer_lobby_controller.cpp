@@ -4,6 +4,7 @@
 
 #include "frontend/menu/main_menu_manager.h"
 #include "frontend/widgets.h"
+#include "game_state/music/global_soundtrack_manager.h"
 #include "game_state/preference_keys.h"
 #include "game_state/quilmar_event_flyer.h"
 #include "game_state/scene_transition_payload.h"
@@ -337,6 +338,8 @@ void MultiplayerLobbyController::HandleMatchLaunched(const TavrimoLaunchResult& 
               launch.match.serverEndpoint);
 
     const std::string target = raceSceneName.empty() ? kArenaScene : raceSceneName;
+    if (auto* soundtrack = GlobalSoundtrackManager::Instance())
+        soundtrack->PlayGameplayMusic(Preferences::GetText(keys::kActiveEventId));
     Network::NetworkManagerSingletonGuard::EnsureNetworkManager();
     SceneTransitionPayload::Launch(
         {

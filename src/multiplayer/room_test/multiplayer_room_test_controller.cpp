@@ -1,5 +1,6 @@
 #include "multiplayer/room_test/multiplayer_room_test_controller.h"
 
+#include "game_state/music/global_soundtrack_manager.h"
 #include "game_state/preference_keys.h"
 #include "multiplayer/session/host_election_manager.h"
 #include "multiplayer/session/match_launcher_bridge.h"
@@ -242,6 +243,8 @@ void MultiplayerRoomTestController::HandleMatchLaunched(const TavrimoLaunchResul
     if (!autoLoadRaceOnLaunch || raceSceneName.empty()) return;
 
     const std::string target = IsOtherTestScene(raceSceneName) ? kArenaScene : raceSceneName;
+    if (auto* soundtrack = GlobalSoundtrackManager::Instance())
+        soundtrack->PlayGameplayMusic(Preferences::GetText(keys::kActiveEventId));
     NetworkManagerSingletonGuard::EnsureNetworkManager();
     SetStatus(fmt::format("Match launched! Loading race scene '{}'...", target));
     Scenes::Load(target);

@@ -51,6 +51,7 @@ TEST_F(StreamedAudioTest, TheIntroAndTheEventsTrackPlayFromThePlatform) {
     EXPECT_GT(music->musicSource->clip->Length(), 1);
     EXPECT_EQ(music->musicSource->volume, kRunVolume) << "a run's track sits under the engine";
     music->PlayMainMenuMusic();
+    RunFor(1);  // the streamed track fades out as the menu's comes in
     EXPECT_EQ(music->musicSource->volume, kMenuVolume);
 }
 

@@ -3,7 +3,9 @@
 #include "driving_school/entry/blue_paper_unlock.h"
 #include "driving_school/lessons/driving_school_lesson_manager.h"
 #include "driving_school/volumes/stop_box.h"
+#include "game_state/music/global_soundtrack_manager.h"
 #include "game_state/scene_names.h"
+#include "platform/audio/audio_source.h"
 #include "platform/core/text.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/scenes.h"
@@ -109,12 +111,27 @@ void StartDriving(Playtest& game) {
     Expect(IsDriving(), "Return to end the briefing");
 }
 
+/// The music that plays once a change of track has faded through: the menu's theme at its level, or a run's track at
+/// the run's, under the engine.
+void ExpectMusic(Playtest& game, bool menu, const std::string& when) {
+    const GlobalSoundtrackManager& soundtrack = *GlobalSoundtrackManager::Instance();
+    const auto settled = [&] {
+        const AudioSource& source = *soundtrack.musicSource;
+        return source.IsPlaying() && (source.clip == soundtrack.mainMenuTheme) == menu &&
+               source.volume == (menu ? soundtrack.menuVolume : soundtrack.gameplayVolume);
+    };
+    const std::string music = menu ? "the menu's theme at the menu's level " : "the run's music at the run's level ";
+    Expect(game.RunUntil(settled, 5), music + when);
+    Expect(Hands::Sees(soundtrack.musicSource->clip->name), "the pill to name the track that plays " + when);
+}
+
 void OpenFromMenu(Playtest& game, std::string_view button) {
     game.RunFor(0.5);
     game.hands.Click("Button_Driving School");
     game.RunFor(0.5);
     game.hands.Click(button);
     StartDriving(game);
+    ExpectMusic(game, false, "in the lesson");
 }
 
 void PassLesson(Playtest& game) {
@@ -156,6 +173,7 @@ void Fail(Playtest& game, const std::string& lessonId, const std::string& reason
     }
     game.RunFrames(2);
     Expect(Scenes::ActiveName() == kMainMenuScene, "the menu again after " + reason);
+    ExpectMusic(game, true, "after " + reason);
 }
 
 void FailEveryWay(Playtest& game) {
