@@ -10,6 +10,7 @@
 #include "platform/audio/audio.h"
 #include "platform/audio/audio_listener.h"
 #include "platform/physics/rigid_body.h"
+#include "platform/scene/scenes.h"
 #include "support/engine_test.h"
 #include "support/local_services.h"
 #include "vehicles/audio/vehicle_audio_profile.h"
@@ -235,6 +236,35 @@ TEST_F(SoundMixTest, TheMusicFadesFromTrackToTrackWithoutAClick) {
         EXPECT_LE(LargestStep(change), 1.2f * ownStep);
         // A cut steps the whole way at once; a fade has gone only a little of it in the first tenth of a second.
         EXPECT_NEAR(Level(after, 0, 0.1), Level(before, 2.5, 3), 4);
+    }
+}
+
+TEST_F(SoundMixTest, AnIdlingEngineFadesOutWhenItsSceneUnloads) {
+    // As when the player leaves a lesson or a run for the menu.
+    Scenes::Register({"bench", [] {}});
+    Scene::Find<AudioListener>()->Object().KeepAcrossScenes();
+    RunFrames();
+    soundtrack->musicSource->Stop();
+    for (const auto& profile : OneCarPerEngine()) {
+        SCOPED_TRACE(profile->displayName);
+        Scenes::Load("bench");
+        RunFrames();
+        BenchCar(*profile);
+        Listen(1);
+        Samples idling = Listen(1);
+        // Where the wave stands high, as a cut there jumps furthest.
+        const float peak = Peak(idling);
+        for (int frame = 0; frame < 50 && std::abs(idling.back()) < peak / 2; ++frame) {
+            const Samples more = Listen(frameSeconds);
+            idling.insert(idling.end(), more.begin(), more.end());
+        }
+
+        Scenes::Load("bench");
+        Samples heard(idling.end() - 2, idling.end());
+        const Samples after = Listen(0.3);
+        heard.insert(heard.end(), after.begin(), after.end());
+        EXPECT_LE(LargestStep(heard), 1.5f * LargestStep(idling));
+        EXPECT_LT(Peak(Samples(after.end() - AudioDevice::kLoopbackRate / 5, after.end())), 1e-3f);
     }
 }
 

@@ -37,7 +37,7 @@ void Audio::SetOutput(AudioOutput output) {
 void Audio::Update(float realSeconds) {
     for (Playback& playback : playbacks) Advance(playback, realSeconds);
     End([](const Playback& playback) { return playback.position >= playback.clip->Length(); });
-    if (device) device->ForgetUnusedClips();
+    if (device) device->FreeUnused();
 }
 
 std::vector<float> Audio::Record(float seconds) {

@@ -31,10 +31,26 @@ constexpr ALCint kLoopbackSettings[] = {ALC_FORMAT_CHANNELS_SOFT,
 }  // namespace
 
 struct AudioDevice::State {
+    /// A stopped voice, still sounding until its fade has been mixed. It holds its clip, whose buffer it plays.
+    struct Fade {
+        ALuint voice;
+        std::shared_ptr<const AudioClip> clip;
+        ALCint64SOFT silentAfter;  ///< ns of device time
+    };
+
     ALCdevice* device = nullptr;
     ALCcontext* context = nullptr;
-    std::vector<ALuint> voices;
+    ALCint64SOFT mixingPeriod = 0;  ///< ns; none for the loopback, which mixes only when asked to
+    std::map<ALuint, std::shared_ptr<const AudioClip>> voices;
+    std::vector<Fade> fades;
     std::map<std::shared_ptr<const AudioClip>, ALuint> buffers;
+
+    /// How much the device has mixed, ns.
+    ALCint64SOFT Clock() const {
+        ALCint64SOFT clock = 0;
+        alcGetInteger64vSOFT(device, ALC_DEVICE_CLOCK_SOFT, 1, &clock);
+        return clock;
+    }
 
     ALuint BufferOf(const std::shared_ptr<const AudioClip>& clip) {
         auto [entry, isNew] = buffers.try_emplace(clip);
@@ -62,13 +78,17 @@ std::unique_ptr<AudioDevice> AudioDevice::Open(AudioOutput output) {
     }
     alcMakeContextCurrent(state->context);
     alDistanceModel(AL_NONE);
+    ALCint periodsPerSecond = 0;
+    alcGetIntegerv(state->device, ALC_REFRESH, 1, &periodsPerSecond);
+    if (periodsPerSecond > 0) state->mixingPeriod = 1'000'000'000 / periodsPerSecond;
     return std::unique_ptr<AudioDevice>(new AudioDevice(std::move(state)));
 }
 
 AudioDevice::AudioDevice(std::unique_ptr<State> state) : state(std::move(state)) {}
 
 AudioDevice::~AudioDevice() {
-    for (const ALuint voice : state->voices) alDeleteSources(1, &voice);
+    for (const auto& [voice, clip] : state->voices) alDeleteSources(1, &voice);
+    for (const State::Fade& fade : state->fades) alDeleteSources(1, &fade.voice);
     for (const auto& [clip, buffer] : state->buffers) alDeleteBuffers(1, &buffer);
     alcMakeContextCurrent(nullptr);
     alcDestroyContext(state->context);
@@ -79,7 +99,7 @@ AudioDevice::Voice AudioDevice::Play(const std::shared_ptr<const AudioClip>& cli
     ALuint voice = kNoVoice;
     alGenSources(1, &voice);
     if (voice == kNoVoice) return kNoVoice;
-    state->voices.push_back(voice);
+    state->voices.emplace(voice, clip);
     alSourcei(voice, AL_BUFFER, static_cast<ALint>(state->BufferOf(clip)));
     Adjust(voice, mix);
     alSourcePlay(voice);
@@ -95,10 +115,29 @@ void AudioDevice::Adjust(Voice voice, const Mix& mix) {
 }
 
 void AudioDevice::Stop(Voice voice) {
-    if (std::erase(state->voices, voice) > 0) alDeleteSources(1, &voice);
+    auto stopped = state->voices.extract(voice);
+    if (!stopped) return;
+    ALint sounding = AL_STOPPED;
+    alGetSourcei(voice, AL_SOURCE_STATE, &sounding);
+    if (sounding != AL_PLAYING) {
+        alDeleteSources(1, &voice);
+        return;
+    }
+    // Deleting a voice silences it from one sample to the next, which clicks, while a change of gain is ramped across
+    // a whole mixing period. The change lands at the start of the next period, which may begin up to one period from
+    // now; the loopback mixes only when asked to, and ramps it across the first stretch that it mixes.
+    alSourcef(voice, AL_GAIN, 0);
+    state->fades.push_back(
+        {.voice = voice, .clip = std::move(stopped.mapped()), .silentAfter = state->Clock() + 2 * state->mixingPeriod});
 }
 
-void AudioDevice::ForgetUnusedClips() {
+void AudioDevice::FreeUnused() {
+    const ALCint64SOFT now = state->Clock();
+    std::erase_if(state->fades, [&](const State::Fade& fade) {
+        const bool silent = now > fade.silentAfter;
+        if (silent) alDeleteSources(1, &fade.voice);
+        return silent;
+    });
     std::erase_if(state->buffers, [](const auto& entry) {
         const bool unused = entry.first.use_count() == 1;
         if (unused) alDeleteBuffers(1, &entry.second);

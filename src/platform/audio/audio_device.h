@@ -37,10 +37,13 @@ public:
     /// Gives `kNoVoice` when the device has none to spare.
     Voice Play(const std::shared_ptr<const AudioClip>& clip, const Mix& mix);
     void Adjust(Voice voice, const Mix& mix);
+    /// Fades the voice out over the next few milliseconds, so that a wave cut off mid-swing does not click. It is
+    /// freed by a `FreeUnused` after that.
     void Stop(Voice voice);
 
-    /// Frees the device's copies of clips that nothing else holds any more.
-    void ForgetUnusedClips();
+    /// Once a frame: frees the voices that have faded out and the device's copies of clips that nothing else holds any
+    /// more.
+    void FreeUnused();
 
     /// The next `frames` of a loopback device's mix: left and right interleaved, not limited to -1..1.
     std::vector<float> Render(int frames);
