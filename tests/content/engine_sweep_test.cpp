@@ -7,12 +7,13 @@
 #include "platform/audio/audio_listener.h"
 #include "platform/physics/rigid_body.h"
 #include "support/engine_test.h"
+#include "support/wave_measures.h"
 #include "vehicles/audio/vehicle_audio_controller.h"
 
 namespace gravlin {
 namespace {
 
-using Samples = std::vector<float>;
+using namespace WaveMeasures;
 
 /// Hz: the mean frequency of the signal's power.
 float Pitch(const Samples& samples) {
@@ -22,11 +23,6 @@ float Pitch(const Samples& samples) {
         slopePower += std::pow(samples[i] - samples[i - 1], 2);
     }
     return std::sqrt(slopePower / power) * AudioDevice::kLoopbackRate / (2 * kPi);
-}
-
-float Peak(const Samples& samples) {
-    const auto [low, high] = std::ranges::minmax(samples);
-    return std::max(-low, high);
 }
 
 /// The sharpest kink in the wave over the sharpest of its ordinary ones. A click stands far out.

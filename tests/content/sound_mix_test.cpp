@@ -13,6 +13,7 @@
 #include "platform/scene/scenes.h"
 #include "support/engine_test.h"
 #include "support/local_services.h"
+#include "support/wave_measures.h"
 #include "vehicles/audio/vehicle_audio_profile.h"
 #include "vehicles/driving/vehicle_controller.h"
 #include "vehicles/profiles/vehicle_config_profile.h"
@@ -20,7 +21,7 @@
 namespace gravlin {
 namespace {
 
-using Samples = std::vector<float>;
+using namespace WaveMeasures;
 
 /// Where the chase camera rests behind a car at the origin, and so where the player's ears are.
 constexpr Vec3 kChaseEars{0, 3, -7};
@@ -65,11 +66,6 @@ float HeardLevel(const Samples& stereo) {
     return 10 * std::log10(power / tone * 0.5);
 }
 
-float Peak(const Samples& samples) {
-    const auto [low, high] = std::ranges::minmax(samples);
-    return std::max(-low, high);
-}
-
 /// Plain loudness of a stretch, dB of full scale.
 float Level(const Samples& stereo, double fromSeconds, double toSeconds) {
     const auto at = [&](double seconds) {
@@ -78,13 +74,6 @@ float Level(const Samples& stereo, double fromSeconds, double toSeconds) {
     double power = 0;
     for (size_t i = at(fromSeconds); i < at(toSeconds); ++i) power += stereo[i] * stereo[i];
     return 10 * std::log10(power / static_cast<double>(at(toSeconds) - at(fromSeconds)) + 1e-12);
-}
-
-/// The largest jump from one sample to the next in either channel: a click where the music's own are small.
-float LargestStep(const Samples& stereo) {
-    float largest = 0;
-    for (size_t i = 2; i < stereo.size(); ++i) largest = std::max(largest, std::abs(stereo[i] - stereo[i - 2]));
-    return largest;
 }
 
 class SoundMixTest : public EngineTest {

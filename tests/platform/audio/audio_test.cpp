@@ -7,11 +7,12 @@
 #include "platform/scene/scene.h"
 #include "platform/scene/scenes.h"
 #include "support/engine_test.h"
+#include "support/wave_measures.h"
 
 namespace gravlin {
 namespace {
 
-using Samples = std::vector<float>;
+using namespace WaveMeasures;
 
 /// A loud, low hum like an idling engine's: forty whole waves a second, so that it loops without a seam.
 std::shared_ptr<const AudioClip> Hum() {
@@ -21,18 +22,6 @@ std::shared_ptr<const AudioClip> Hum() {
         clip->samples[i] = static_cast<int16_t>(
             30000 * std::sin(2 * kPi * 40 * static_cast<float>(i) / static_cast<float>(AudioDevice::kLoopbackRate)));
     return clip;
-}
-
-float Peak(const Samples& samples) {
-    const auto [low, high] = std::ranges::minmax(samples);
-    return std::max(-low, high);
-}
-
-/// The largest jump from one sample to the next in either channel (left and right come interleaved).
-float LargestStep(const Samples& stereo) {
-    float largest = 0;
-    for (size_t i = 2; i < stereo.size(); ++i) largest = std::max(largest, std::abs(stereo[i] - stereo[i - 2]));
-    return largest;
 }
 
 class AudioTest : public EngineTest {
