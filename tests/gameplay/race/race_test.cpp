@@ -201,6 +201,34 @@ TEST_F(RaceTest, TheInfoPanelShowsInTheAreaUntilARaceIsStartedAndAgainAfterIt) {
     EXPECT_FALSE(race.raceInfoUI->IsSelfActive()) << "over the run's end screen, where E starts nothing";
 }
 
+// However the race ends, between frames as Q and a finish crossing come: no picture shows the outcome over the plate
+// of a race that no longer runs.
+TEST_F(RaceTest, ThePlateGoesWhenTheOutcomeComes) {
+    RaceEvent& race = Event(3, 1);
+    auto& display = Scene::CreateWith<RaceDisplay>("display");
+    display.panel = Scene::Create("plate");
+    display.outcomePanel = Scene::Create("outcome");
+    const std::vector<std::pair<const char*, std::function<void()>>> ends = {
+        {"Q", [&] { manager->EndRace(false); }},
+        {"the finish",
+         [&] {
+             for (const int id : {1, 2}) Cross(race, id);
+             manager->CompleteLap();
+         }},
+    };
+    for (const auto& [how, end] : ends) {
+        SCOPED_TRACE(how);
+        ASSERT_TRUE(manager->StartRaceEvent(&race));
+        RunFrames();
+        ASSERT_TRUE(display.panel->IsSelfActive());
+        end();
+        ASSERT_FALSE(manager->isRaceActive);
+        EXPECT_TRUE(display.outcomePanel->IsSelfActive());
+        EXPECT_FALSE(display.panel->IsSelfActive()) << "the plate beside the outcome";
+        RunFor(display.outcomeSeconds + 0.5f);
+    }
+}
+
 TEST_F(RaceTest, AnEventWithoutCheckpointsStartsNoRace) {
     RaceEvent& race = Event(0, 1);
     EXPECT_FALSE(manager->StartRaceEvent(&race));

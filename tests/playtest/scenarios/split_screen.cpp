@@ -178,7 +178,14 @@ void RaceInSplitScreen(Playtest& game) {
     game.RunFrames(3);
     Expect(RaceManager::Instance()->currentCheckpoint == 0, "player 2's crossing of a gate not to count");
 
-    game.hands.Press(Key::Q);
+    // At the largest size, where the tester saw it: the first picture after Q has the outcome without the plate.
+    game.Resize(3840, 2160);
+    game.hands.Hold(Key::Q);
+    game.RunFrames();
+    game.Shot("race-quit-first-frame-3840x2160");
+    Expect(display.outcomePanel->IsActive() && !display.panel->IsActive(),
+           "the race's plate gone on the first frame of its outcome");
+    game.hands.Hold(Key::Q, false);
     game.RunFrames(3);
     Expect(display.outcomeTitle->text == "RACE ABANDONED", "RACE ABANDONED");
     ExpectEachBoxInOneHalf(game, "race-abandoned", {display.outcomePanel});
