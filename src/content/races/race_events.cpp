@@ -3,6 +3,7 @@
 #include "content/races/courses.h"
 #include "content/screens/shared_plates.h"
 #include "content/town/models/pieces.h"
+#include "game_state/settings/game_settings_manager.h"
 #include "game_state/theme/theme.h"
 #include "gameplay/arena/daynight_system.h"
 #include "gameplay/race/checkpoint.h"
@@ -30,6 +31,13 @@ constexpr float kGantryBoard = 7.4f;  ///< m to the foot of the race's name
 constexpr float kGantryHeight = 10;   ///< m to the top of its posts
 constexpr Vec2 kNameBoard{11, 2.2f};  ///< m
 constexpr Vec2 kPressBoard{6.5f, 1};  ///< m, under the name
+
+/// The info panel in a split screen's half, in canvas units: it has to fit between the clock above it and the car's
+/// roof below it, so it is wider and its lines closer than on one screen.
+constexpr float kSplitPanelWidth = 560;
+constexpr float kSplitPanelTop = 170;
+constexpr Vec2 kSplitPanelPadding{34, 24};
+constexpr float kSplitPanelGap = 10;
 
 std::shared_ptr<Material> GridPaint() {
     auto paint = std::make_shared<Material>(*kit::materials::Matte());
@@ -184,13 +192,23 @@ void AddFlyThrough(SceneObject& event, const Leg& leg, const Course& course, Rac
     race.cinematicCamera = flyer;
 }
 
-/// In player 1's half of a split screen: player 1 starts the race.
+/// In player 1's half of a split screen: player 1 starts the race. The half is too narrow for the panel beside the car
+/// on the grid, so there it lies along the half's top, between the clock and the car's roof, and clear of the race's
+/// outcome at the half's left.
 SceneObject& AddPanel(const Course& course) {
+    const bool split = IsSplitScreenSession();
     const theme::Node screen = theme::Screen("RaceInfo_" + course.name, 6);
-    const theme::Node panel = AddFirstHalf(screen).Panel("Panel").Width(430).Pin(Anchor::Right, {-28, 0});
+    const theme::Node panel = AddFirstHalf(screen)
+                                  .Panel("Panel")
+                                  .Width(split ? kSplitPanelWidth : 430)
+                                  .Pin(split ? Anchor::TopRight : Anchor::Right, {-28, split ? kSplitPanelTop : 0});
     panel.Caption(course.config.raceType == RaceConfig::RaceType::Circuit ? "CIRCUIT RACE" : "SPRINT RACE")
         .Ink(theme::kAccent);
-    panel.Heading(course.name);
+    const theme::Node heading = panel.Heading(course.name);
+    if (split) {
+        panel.Pad(kSplitPanelPadding.x, kSplitPanelPadding.y).Gap(kSplitPanelGap);
+        heading.OneLine(Overflow::Shrink);
+    }
     panel.Text(course.blurb).Muted();
     const int laps = course.config.numberOfLaps;
     panel.Text(fmt::format("{} · {:.0f} m · 4 rivals", laps == 1 ? "1 lap" : fmt::format("{} laps", laps),

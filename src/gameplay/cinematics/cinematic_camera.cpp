@@ -31,6 +31,21 @@ Vec3 PointAhead(Pose car, float distance, float leastHeight) {
     return point;
 }
 
+/// It moves with the car, as the driver's own camera does, rather than standing or flying on its own.
+bool FollowsTarget(CinematicMode mode) {
+    switch (mode) {
+        case CinematicMode::Drone:
+        case CinematicMode::Chase:
+        case CinematicMode::Wheel:
+        case CinematicMode::Hood:
+        case CinematicMode::Helicopter: return true;
+        case CinematicMode::Crowd:
+        case CinematicMode::Judge:
+        case CinematicMode::Free: return false;
+    }
+    return false;
+}
+
 Vec3 Shake(float amount) {
     const float u = Time::Now() * kShakeFrequency;
     return amount * Vec3((Noise(u, 0) - 0.5f) * 2, Noise(0, u) - 0.5f, Noise(u, u) - 0.5f);
@@ -73,9 +88,9 @@ void CinematicCamera::SetRecordingEnabled(bool enabled) {
 
 void CinematicCamera::SetTarget(SceneObject* newTarget) {
     target = newTarget;
-    // Chasing, it stands where the driver's own camera does and is watched in its place, so its smoke gives way
-    // as the driver's does; the others see the smoke as the crowd would.
-    if (camera) camera->keepInSight = mode == CinematicMode::Chase ? target : nullptr;
+    // One that follows the car is watched in place of the driver's own camera, so the car's smoke gives way to it
+    // as to the driver's; the crowd's and the judge's stand where people do and see the smoke as they would.
+    if (camera) camera->keepInSight = FollowsTarget(mode) ? target : nullptr;
     if (!target) return;
     if (fitsOffsetsToTarget) {
         hoodOffset = HoodMount(*target).value_or(hoodOffset);

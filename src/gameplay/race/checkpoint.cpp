@@ -29,6 +29,8 @@ void Checkpoint::OnTriggerEnter(Collider& other) {
     Log::Info("RaceManager instance found");
     if (!manager->isRaceActive) return;
     Log::Info("Race is active, called from Checkpoint Trigger : {}", checkpointID);
+    // The gate last reached, crossed again, is no mistake: the start's own gate 0 on the way off the grid, say.
+    if (checkpointID == manager->currentCheckpoint) return;
     if (!VerifyCehckpointOrder())
         return Log::Warning("Checkpoint {} is out of order! Current: {}", checkpointID, manager->currentCheckpoint);
     if (manager->ReachCheckpoint(*this)) Log::Info("Checkpoint {} reached!", checkpointID);

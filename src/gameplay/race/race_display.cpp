@@ -64,6 +64,8 @@ void RaceDisplay::ShowOutcome(RaceEvent& raceEvent) {
     const TimeAttackManager* run = TimeAttackManager::Instance();
     const bool runGoesOn = run && run->IsRunning();
     Place(outcomePanel, runGoesOn || !outcomeToPlateAtRunEnd ? outcomeSpot : plateSpot);
+    // Now, not at this display's next frame: the race may end later in this one, with the plate still on it.
+    if (panel) panel->SetActive(false);
     if (outcomePanel) outcomePanel->SetActive(true);
     StopAllRoutines();
     StartRoutine(HideOutcome());

@@ -81,9 +81,11 @@ TEST_F(RaceTest, ALapCountsOnlyWithEveryCheckpointInOrder) {
         std::vector<int> gates;  ///< crossed in this order; 4 has the finish line
         bool counts;
         int checkpointAfter;  ///< the player's
+        int laps = 1;
     };
     const std::vector<Lap> table = {
         {"every checkpoint in order", {0, 1, 2, 3, 4}, true, 0},
+        {"two laps, each past gate 0 again", {0, 1, 2, 3, 4, 0, 1, 2, 3, 4}, true, 0, 2},
         {"one skipped", {0, 1, 3, 4}, false, 1},
         {"two out of order", {0, 2, 1, 3, 4}, false, 1},
         {"the last before the finish skipped", {0, 1, 2, 4}, false, 2},
@@ -91,7 +93,7 @@ TEST_F(RaceTest, ALapCountsOnlyWithEveryCheckpointInOrder) {
     for (const Lap& lap : table) {
         SCOPED_TRACE(lap.what);
         log.Clear();
-        RaceEvent& race = Event(5, 1);
+        RaceEvent& race = Event(5, lap.laps);
         SceneObject& player = Scene::Create("player");
         player.SetTag("Player");
         Collider& hull = player.Add<BoxCollider>();
@@ -107,6 +109,7 @@ TEST_F(RaceTest, ALapCountsOnlyWithEveryCheckpointInOrder) {
         }
         EXPECT_EQ(manager->lastRaceCompleted && !manager->isRaceActive, lap.counts);
         EXPECT_EQ(driver.nextCheckpointIndex == 1, lap.counts) << "the rival on to its next lap";
+        EXPECT_EQ(log.Has("out of order"), !lap.counts) << "only a gate crossed out of its turn called so";
         if (!lap.counts) {
             EXPECT_EQ(manager->currentLap, 0);
             EXPECT_EQ(manager->currentCheckpoint, lap.checkpointAfter);
@@ -196,6 +199,34 @@ TEST_F(RaceTest, TheInfoPanelShowsInTheAreaUntilARaceIsStartedAndAgainAfterIt) {
     run.EndRun();
     RunFrames();
     EXPECT_FALSE(race.raceInfoUI->IsSelfActive()) << "over the run's end screen, where E starts nothing";
+}
+
+// However the race ends, between frames as Q and a finish crossing come: no picture shows the outcome over the plate
+// of a race that no longer runs.
+TEST_F(RaceTest, ThePlateGoesWhenTheOutcomeComes) {
+    RaceEvent& race = Event(3, 1);
+    auto& display = Scene::CreateWith<RaceDisplay>("display");
+    display.panel = Scene::Create("plate");
+    display.outcomePanel = Scene::Create("outcome");
+    const std::vector<std::pair<const char*, std::function<void()>>> ends = {
+        {"Q", [&] { manager->EndRace(false); }},
+        {"the finish",
+         [&] {
+             for (const int id : {1, 2}) Cross(race, id);
+             manager->CompleteLap();
+         }},
+    };
+    for (const auto& [how, end] : ends) {
+        SCOPED_TRACE(how);
+        ASSERT_TRUE(manager->StartRaceEvent(&race));
+        RunFrames();
+        ASSERT_TRUE(display.panel->IsSelfActive());
+        end();
+        ASSERT_FALSE(manager->isRaceActive);
+        EXPECT_TRUE(display.outcomePanel->IsSelfActive());
+        EXPECT_FALSE(display.panel->IsSelfActive()) << "the plate beside the outcome";
+        RunFor(display.outcomeSeconds + 0.5f);
+    }
 }
 
 TEST_F(RaceTest, AnEventWithoutCheckpointsStartsNoRace) {

@@ -167,19 +167,24 @@ void BurnOut(Playtest& game) {
     game.RunFor(2);
 }
 
-/// Once chosen, the broadcast's chase camera is the only chase view there is, so it must not lose the car either.
+/// Once chosen, a broadcast camera that follows the car is the only view of it there is, so it must not lose the car
+/// in its smoke either: F1's drone over it, F2's chase behind it, F7's helicopter round it.
 void BurnOutOnTheBroadcast(Playtest& game) {
     Restart(game);
-    game.hands.Press(Key::F2);
-    const CinematicCamera* chase = CameraDirector::Instance()->ActiveCamera();
-    Expect(chase && chase->mode == CinematicMode::Chase && Camera::Active().back() == chase->CameraComponent(),
-           "F2 to put the broadcast's chase camera on the screen");
     HoldBurnout(game, true);
     game.RunFor(3);
-    Expect(Car().isBurningOut && Smoking(Car()), "a burnout in smoke under the broadcast's chase camera");
+    Expect(Car().isBurningOut && Smoking(Car()), "a burnout in smoke for the broadcast's cameras");
     const int level = Quality::Level();
-    for (const auto& [thicker, name] : {std::pair(2, "high"), std::pair(3, "ultra")})
-        ExpectCarThroughSmoke(game, thicker, "the broadcast's chase view", fmt::format("burnout-{}-f2", name));
+    for (const CinematicMode mode : {CinematicMode::Drone, CinematicMode::Chase, CinematicMode::Helicopter}) {
+        const int key = static_cast<int>(mode) + 1;
+        game.hands.Press(Key{static_cast<int>(Key::F1) + static_cast<int>(mode)});
+        const CinematicCamera* camera = CameraDirector::Instance()->ActiveCamera();
+        const std::string view = fmt::format("the broadcast's {} view (F{})", NameOf(mode), key);
+        Expect(camera && camera->mode == mode && Camera::Active().back() == camera->CameraComponent(),
+               fmt::format("F{} to put {} on the screen", key, NameOf(mode)));
+        for (const auto& [thicker, name] : {std::pair(2, "high"), std::pair(3, "ultra")})
+            ExpectCarThroughSmoke(game, thicker, view, fmt::format("burnout-{}-f{}", name, key));
+    }
     GraphicsSettingsManager::Instance()->SetQualityLevel(level);
     HoldBurnout(game, false);
     game.RunFor(2);

@@ -10,6 +10,8 @@
 #include "gameplay/race/race_manager.h"
 #include "gameplay/run/time_attack_manager.h"
 #include "platform/render/camera.h"
+#include "platform/render/graphics.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/scene/scene.h"
 #include "platform/storage/preferences.h"
 #include "platform/ui/label.h"
@@ -114,6 +116,42 @@ void ExpectEachBoxInOneHalf(Playtest& game, std::string_view name,
     }
 }
 
+int Difference(Color32 one, Color32 other) {
+    return std::abs(one.r - other.r) + std::abs(one.g - other.g) + std::abs(one.b - other.b);
+}
+
+/// At each size, `box` of `screen` stands clear of player 1's own car: of the pixels that the car changes in the
+/// picture, with its shadow, none lies under the box.
+void ExpectClearOfTheCar(Playtest& game, SceneObject& screen, const SceneObject& box, const SceneObject& car) {
+    const std::vector<MeshRenderer*> body = car.GetAllBelow<MeshRenderer>();
+    const auto picture = [&](bool withCar) {
+        for (MeshRenderer* part : body) part->SetEnabled(withCar);
+        game.Draw();
+        return Graphics::Current()->ReadFrame();
+    };
+    for (const auto& [width, height] : {std::pair{1280, 720}, {2400, 1080}, {3840, 2160}}) {
+        game.Resize(width, height);
+        Ui::UpdateLayout();
+        const Area bounds = box.Get<UiRect>()->ScreenBounds();
+        screen.SetActive(false);
+        const Image with = picture(true), without = picture(false);
+        picture(true);
+        screen.SetActive(true);
+        int carPixels = 0, covered = 0;
+        for (int y = 0; y < with.height; ++y)
+            for (int x = 0; x < with.width; ++x) {
+                const size_t i = static_cast<size_t>(y) * with.width + x;
+                if (Difference(with.pixels[i], without.pixels[i]) < 30) continue;
+                ++carPixels;
+                covered += bounds.Contains({x + 0.5f, y + 0.5f});
+            }
+        fmt::print("at {}x{} the {} covers {} of the car's {} pixels\n", width, height, box.name, covered, carPixels);
+        Expect(carPixels > 0 && covered == 0,
+               fmt::format("the {} clear of player 1's car at {}x{}, not over {} of its {} pixels", box.name, width,
+                           height, covered, carPixels));
+    }
+}
+
 /// Both drive the whole run at once and both score.
 void DriveTogether(Playtest& game, DriverHands player2) {
     DriveRun(game, {Driver{.playerId = 1, .style = {.direction = 1, .linkInterval = 2.5f}},
@@ -158,6 +196,7 @@ void RaceInSplitScreen(Playtest& game) {
     // For the chase camera to come round behind the car, and the count to go.
     game.RunFor(2);
     ExpectEachBoxInOneHalf(game, "race-panel", {circuit.raceInfoUI->FindDescendant("Panel")});
+    ExpectClearOfTheCar(game, *circuit.raceInfoUI, *circuit.raceInfoUI->FindDescendant("Panel"), tour.Car().Object());
 
     const Vec3 player2At = player2.Object().Position();
     game.hands.Press(Key::E);
@@ -178,7 +217,14 @@ void RaceInSplitScreen(Playtest& game) {
     game.RunFrames(3);
     Expect(RaceManager::Instance()->currentCheckpoint == 0, "player 2's crossing of a gate not to count");
 
-    game.hands.Press(Key::Q);
+    // At the largest size, where the tester saw it: the first picture after Q has the outcome without the plate.
+    game.Resize(3840, 2160);
+    game.hands.Hold(Key::Q);
+    game.RunFrames();
+    game.Shot("race-quit-first-frame-3840x2160");
+    Expect(display.outcomePanel->IsActive() && !display.panel->IsActive(),
+           "the race's plate gone on the first frame of its outcome");
+    game.hands.Hold(Key::Q, false);
     game.RunFrames(3);
     Expect(display.outcomeTitle->text == "RACE ABANDONED", "RACE ABANDONED");
     ExpectEachBoxInOneHalf(game, "race-abandoned", {display.outcomePanel});
