@@ -235,20 +235,26 @@ TEST_F(SignInTest, ThePageThatTheBrowserComesBackToSaysWhatBecameOfTheAnswer) {
     const struct {
         const char* query;  ///< "STATE" stands for the state of the running sign-in
         const char* heading;
+        const char* problem;
     } cases[] = {
-        {"?code=c1&state=STATE", "Authentication complete."},
-        {"?error=access_denied&state=STATE", "Sign-in cancelled."},
-        {"?error=server_error&error_description=Down&state=STATE", "Sign-in refused."},
-        {"?code=c1&state=elsewhere", "This answer belongs to another sign-in."},
-        {"?error=access_denied&state=elsewhere", "This answer belongs to another sign-in."},
+        // The service has issued no such code, and says so only once the game has tried it.
+        {"?code=c1&state=STATE", "The sign-in did not go through.", "Sign-in refused: Unknown or used code."},
+        {"?error=access_denied&state=STATE", "Sign-in cancelled.", "Sign-in cancelled"},
+        {"?error=server_error&error_description=Down&state=STATE", "Sign-in refused.", "Sign-in refused: Down"},
+        {"?code=c1&state=elsewhere", "This answer belongs to another sign-in.",
+         "The browser answered another sign-in: try again"},
+        {"?error=access_denied&state=elsewhere", "This answer belongs to another sign-in.",
+         "The browser answered another sign-in: try again"},
     };
-    for (const auto& [query, heading] : cases) {
+    for (const auto& [query, heading, problem] : cases) {
         auth.BeginSignIn();
         const std::string state = GetQueryValue(pageUrl.substr(pageUrl.find('?')), "state");
         std::string shown;
         auth.StartRoutine(Visit(auth.pcRedirectUri + ReplaceAll(query, "STATE", state), &shown));
         ASSERT_TRUE(RunInRealTimeUntil([&] { return !auth.IsBusy() && !shown.empty(); }, 10)) << query;
         EXPECT_TRUE(Holds(shown, std::string("<h3>") + heading + "</h3>")) << query << ": " << shown;
+        EXPECT_EQ(auth.SignInProblem(), problem) << query;
+        EXPECT_EQ(auth.GetStatusLabel(), "Signed out") << query;
     }
 
     // An address that brings neither a code nor an error leaves the sign-in waiting, and the page says so.
@@ -762,6 +768,101 @@ TEST_F(RefreshTest, AProfileThatCannotBeReadLeavesTheUserAsTheyWere) {
     service.Answer("/api/v1/me", {.status = 403});
     auth->RefreshProfile();
     EXPECT_TRUE(RunInRealTimeUntil([&] { return !auth->HasValidSession(); }, 5));
+}
+
+/// The browser comes back to the game with an address and keeps the page it is shown; `signedIn` is whether the game
+/// had a session when the page came.
+Routine ComeBack(std::string url, const TavrimoAuthManager* auth, std::string* shownPage, bool* signedIn) {
+    *shownPage = (co_await Http::Send(HttpRequest::Get(url))).body;
+    *signedIn = auth->HasValidSession();
+}
+
+/// A sign-in whose code a platform with set answers exchanges, its browser coming back to the game's own listener.
+class CodeExchangeTest : public EngineTest {
+protected:
+    CodeExchangeTest() {
+        DeploymentSettings::Current().UseOneServiceAddress(service.Url());
+        service.Answer("/oauth/token/revoke", {.body = ""});
+        auth = &StartManager();
+        auth->mobileRedirectUri = auth->pcRedirectUri =
+            fmt::format("http://127.0.0.1:{}/callback/", Sockets::FreePort(SOCK_STREAM));
+        Browser::Replace([this](const std::string& url) { pageUrl = url; });
+    }
+    ~CodeExchangeTest() override { Browser::Replace({}); }
+
+    FaultyService service;
+    TavrimoAuthManager* auth = nullptr;
+    std::string pageUrl;
+};
+
+TEST_F(CodeExchangeTest, TheBrowserIsToldThatTheSignInIsCompleteOnlyOnceItHasGoneThrough) {
+    using std::chrono::milliseconds;
+    const std::string tokens = R"({"access_token": "access-new", "expires_in": 600, "refresh_token": "refresh-new"})";
+    const std::string profile = R"({"status": "ok", "user": {"id": "d7", "name": "Tatenda"}})";
+    const char* failed = "The sign-in did not go through.";
+    const struct {
+        const char* what;
+        FaultyService::Response exchange;
+        FaultyService::Response me;
+        const char* heading;
+        const char* problem;
+    } cases[] = {
+        {"refused, in the standard's words",
+         {.status = 400, .body = R"({"error": "invalid_grant", "error_description": "The code has expired."})"},
+         {.body = profile},
+         failed,
+         "Sign-in refused: The code has expired."},
+        {"refused, without a description",
+         {.status = 400, .body = R"({"error": "invalid_grant"})"},
+         {.body = profile},
+         failed,
+         "Sign-in refused: invalid_grant"},
+        {"platform away",
+         {.status = 503, .body = "<html>busy</html>"},
+         {.body = profile},
+         failed,
+         "Sign-in failed: HTTP 503"},
+        {"no token",
+         {.body = R"({"token_type": "Bearer"})"},
+         {.body = profile},
+         failed,
+         "Sign-in failed: the platform's answer held no token"},
+        {"no profile",
+         {.body = tokens},
+         {.status = 500},
+         failed,
+         "Sign-in failed: the platform gave no profile: HTTP 500"},
+        {"taken", {.body = tokens, .delay = milliseconds(300)}, {.body = profile}, "Authentication complete.", ""},
+    };
+    for (const auto& [what, exchange, me, heading, problem] : cases) {
+        service.Answer("/oauth/token", exchange);
+        service.Answer("/api/v1/me", me);
+        auth->BeginSignIn();
+        const std::string state = GetQueryValue(pageUrl.substr(pageUrl.find('?')), "state");
+        std::string shown;
+        bool signedInWhenShown = false;
+        auth->StartRoutine(ComeBack(auth->pcRedirectUri + "?code=c1&state=" + state, auth, &shown, &signedInWhenShown));
+        ASSERT_TRUE(RunInRealTimeUntil([&] { return !auth->IsBusy() && !shown.empty(); }, 10)) << what;
+        EXPECT_TRUE(Holds(shown, std::string("<h3>") + heading + "</h3>")) << what << ": " << shown;
+        EXPECT_EQ(signedInWhenShown, *problem == '\0') << what;
+        EXPECT_EQ(auth->SignInProblem(), problem) << what;
+        EXPECT_EQ(auth->HasValidSession(), *problem == '\0') << what;
+    }
+
+    // A platform slower than the browser should wait: the page says that the sign-in goes on, and it does.
+    auth->SignOut();
+    auth->browserAnswerSeconds = 0.5f;
+    service.Answer("/oauth/token", {.body = tokens, .delay = milliseconds(2000)});
+    auth->BeginSignIn();
+    const std::string state = GetQueryValue(pageUrl.substr(pageUrl.find('?')), "state");
+    std::string shown;
+    bool signedInWhenShown = true;
+    auth->StartRoutine(ComeBack(auth->pcRedirectUri + "?code=c1&state=" + state, auth, &shown, &signedInWhenShown));
+    ASSERT_TRUE(RunInRealTimeUntil([&] { return !shown.empty(); }, 10));
+    EXPECT_TRUE(Holds(shown, "<h3>Gravlin is still signing in.</h3>")) << shown;
+    EXPECT_FALSE(signedInWhenShown);
+    ASSERT_TRUE(RunInRealTimeUntil([&] { return !auth->IsBusy(); }, 10));
+    EXPECT_TRUE(auth->HasValidSession()) << auth->SignInProblem();
 }
 
 }  // namespace
