@@ -266,8 +266,8 @@ std::string TavrimoAuthManager::TakeProfile(const HttpResponse& response) {
 
 Status TavrimoAuthManager::StartListener() {
     StopListener();
-    // Another copy of the game may hold the port; a platform that takes a loopback redirect on any port takes one
-    // on a free port as well, while any other would refuse it.
+    // Another copy of the game, or any other program, may hold the port; a platform that takes a loopback redirect on
+    // any port takes one on a free port as well, while any other would refuse it.
     const LoopbackListener::Port port =
         loopbackRedirectAnyPort ? LoopbackListener::Port::AnyWhenTaken : LoopbackListener::Port::Exact;
     try {
@@ -278,9 +278,8 @@ Status TavrimoAuthManager::StartListener() {
         Log::Warning("[TavrimoAuth] Local loopback failed to start (port in use or ACL block): {}", error.what());
         if (error.code() != std::errc::address_in_use)
             return Failure{"Could not listen for the browser's answer on " + pcRedirectUri};
-        return Failure{
-            fmt::format("Another copy of Gravlin holds the sign-in's port {}: sign in there, or close it and try again",
-                        Url::Parse(pcRedirectUri)->port)};
+        return Failure{fmt::format("The sign-in's port {} is taken: close what holds it and try again",
+                                   Url::Parse(pcRedirectUri)->port)};
     }
 }
 

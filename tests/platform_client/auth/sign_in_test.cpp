@@ -380,7 +380,8 @@ TEST_F(SignInTest, TwoCopiesOfTheGameCanEachSignIn) {
     EXPECT_FALSE(log.Has(fmt::format("listening on http://127.0.0.1:{}/", port)));
 
     // A platform that takes only the loopback address registered with it would refuse any other port, so there a
-    // copy whose port is taken says so at once and does not send the player off.
+    // copy whose port is taken says so at once and does not send the player off. Whoever holds the port, the game
+    // cannot tell.
     Restart();
     bool opened = false;
     TavrimoAuthManager& exact = StartManager();
@@ -391,10 +392,8 @@ TEST_F(SignInTest, TwoCopiesOfTheGameCanEachSignIn) {
     RunFrames(1);
     EXPECT_FALSE(exact.IsBusy());
     EXPECT_FALSE(opened);
-    EXPECT_EQ(
-        exact.SignInProblem(),
-        fmt::format("Another copy of Gravlin holds the sign-in's port {}: sign in there, or close it and try again",
-                    port));
+    EXPECT_EQ(exact.SignInProblem(),
+              fmt::format("The sign-in's port {} is taken: close what holds it and try again", port));
 
     // With the deep link, only the copy that receives the links can sign in; another does not send the player off.
     Restart();
@@ -408,6 +407,41 @@ TEST_F(SignInTest, TwoCopiesOfTheGameCanEachSignIn) {
     EXPECT_FALSE(opened);
     EXPECT_TRUE(second.SignInProblem().starts_with("Another copy of Gravlin receives the sign-in"))
         << second.SignInProblem();
+}
+
+using SignInSettingsTest = EngineTest;
+
+TEST_F(SignInSettingsTest, AnInstallationThatNamesAnotherPlatformListensOnTheExactRedirectUnlessItSaysOtherwise) {
+    const FileDescriptor otherProgram = Sockets::Open(SOCK_STREAM);
+    const int port = Sockets::FreePort(SOCK_STREAM);
+    Sockets::Bind(otherProgram, "127.0.0.1", port);
+    Sockets::Check(listen(otherProgram.Get(), SOMAXCONN));
+    const struct {
+        const char* settings;  ///< the installation's own, over the shipped ones, which name the local services
+        bool anyPort;
+    } cases[] = {
+        {"{}", true},
+        {R"({"platformBaseUrl": "http://127.0.0.1:8470"})", true},
+        {R"({"platformBaseUrl": "https://platform.example"})", false},
+        {R"({"platformBaseUrl": "https://platform.example", "loopbackRedirectAnyPort": true})", true},
+        {R"({"loopbackRedirectAnyPort": false})", false},
+    };
+    for (const auto& [settings, anyPort] : cases) {
+        ASSERT_TRUE(Files::Write(Paths::Config() / "settings.json", settings));
+        Restart();
+        Browser::Replace([](const std::string&) {});
+        TavrimoAuthManager& auth = StartManager();
+        EXPECT_EQ(auth.loopbackRedirectAnyPort, anyPort) << settings;
+        auth.mobileRedirectUri = auth.pcRedirectUri = fmt::format("http://127.0.0.1:{}/callback/", port);
+        auth.BeginSignIn();
+        RunFrames(1);
+        // Where the platform takes only the exact address, the player is told at once rather than left waiting.
+        EXPECT_EQ(auth.IsBusy(), anyPort) << settings;
+        EXPECT_EQ(auth.SignInProblem().empty(), anyPort) << settings << ": " << auth.SignInProblem();
+        auth.CancelSignIn();
+        RunFrames(2);
+    }
+    Browser::Replace({});
 }
 
 TEST_F(SignInTest, TwoCopiesOnOneDataFolderBothRefreshAndBothStaySignedIn) {
