@@ -21,6 +21,7 @@
 #include "support/engine_test.h"
 #include "support/faulty_service.h"
 #include "support/local_services.h"
+#include "support/unwritable_file.h"
 #include "support/virtual_display.h"
 
 namespace gravlin::TavrimoIntegration {
@@ -737,12 +738,12 @@ TEST_F(RefreshTest, SignOutIsDoneAtOnceWhenThePlatformDoesNotAnswer) {
 }
 
 /// Another copy of the game on the same data folder, in the middle of its refresh: it holds the copies' lock on the
-/// session until it is killed.
+/// session until it is killed. `opening`: how its shell opens the lock file, ">" for writing or "<" for reading.
 class CopyRefreshing {
 public:
-    CopyRefreshing()
+    explicit CopyRefreshing(std::string_view opening = ">")
         : held(Paths::Data() / "held"),
-          process({.arguments = {"sh", "-c", R"(exec 9>"$0"; flock 9; : >"$1"; exec sleep 600)",
+          process({.arguments = {"sh", "-c", fmt::format(R"(exec 9{}"$0"; flock 9; : >"$1"; exec sleep 600)", opening),
                                  (Paths::Data() / "tavrimo_auth_cache.json.lock").string(), held.string()}}) {
         while (!Files::Exists(held)) std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
@@ -777,6 +778,20 @@ TEST_F(RefreshTest, WaitsForAnotherCopysRefreshAndTakesTheSessionThatItRenewed) 
     EXPECT_TRUE(service.Calls().back().body.ends_with("refresh_token=refresh-there"));
     EXPECT_EQ(OpenedStoredSession().refreshToken, "refresh-here");
     EXPECT_FALSE(log.Has("Clearing cached session"));
+}
+
+TEST_F(RefreshTest, CopiesTakeTurnsOnALockFileThatCannotBeWritten) {
+    service.Answer("/oauth/token/refresh",
+                   {.body = R"({"access_token": "access-here", "expires_in": 60, "refresh_token": "refresh-here"})"});
+    const UnwritableFile lockFile(Paths::Data() / "tavrimo_auth_cache.json.lock");
+    ASSERT_TRUE(lockFile.RefusesWriting());
+    CopyRefreshing other("<");
+    EXPECT_FALSE(auth->TryRefreshTokenBlocking());
+    EXPECT_EQ(service.CountCalls("/oauth/token/refresh"), 0);
+    other.Die();
+    ASSERT_TRUE(RunInRealTimeUntil([&] { return auth->AccessToken() == "access-here"; }, 5));
+    EXPECT_EQ(service.CountCalls("/oauth/token/refresh"), 1);
+    EXPECT_FALSE(log.Has("Refreshing without the other copies of the game knowing"));
 }
 
 TEST_F(RefreshTest, AProfileTakenAfterAnotherCopyRenewedTheSessionKeepsItsTokens) {
