@@ -290,6 +290,8 @@ TEST_F(SignInTest, ARedirectWithAnErrorEndsTheSignInWithThePlatformsWordsAsPlain
         {"?error=server_error&error_description=a%C2%85b%E2%80%AEc%FFd%22e%5Cf%C3%A9g&state=STATE",
          "Sign-in refused: a?b?c?d?e?f?g"},
         {"?error=%E2%80%AEx%C3&state=STATE", "Sign-in refused: ?x?"},
+        // A sequence cut short, of three bytes and of four, is one mark however many of its bytes came.
+        {"?error=server_error&error_description=a%E2%80b%F0%9F%98c&state=STATE", "Sign-in refused: a?b?c"},
     };
     for (const auto& [query, problem] : cases) {
         auth.BeginSignIn();
