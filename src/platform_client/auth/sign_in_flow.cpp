@@ -109,6 +109,8 @@ Routine TavrimoAuthManager::SignInRoutine() {
     StopListener();
     signInAddress.clear();
     if (!signInProblem.empty()) Log::Warning("[TavrimoAuth] Sign-in ended: {}", signInProblem);
+    // The address is of no more use, and a platform that is slow to take the code must not leave it on the panel.
+    OnAuthStateChanged.Raise();
 
     if (signInProblem.empty() && callbackReceived) co_await ExchangeCodeForToken(callbackCode, pendingVerifier);
     AnswerWaitingBrowser(true);
