@@ -1,5 +1,7 @@
 #include "platform_client/deployment_settings.h"
 
+#include <optional>
+
 #include "platform/core/global.h"
 #include "platform/core/json.h"
 #include "platform/core/log.h"
@@ -29,15 +31,24 @@ void MapFields(JsonFields& json, DeploymentSettings& settings) {
 
 namespace {
 
+/// What a settings file says of the loopback redirect, if anything.
+struct LoopbackRule {
+    std::optional<bool> loopbackRedirectAnyPort;
+
+    void MapFields(JsonFields& json) { json("loopbackRedirectAnyPort", loopbackRedirectAnyPort); }
+};
+
 void ReadOver(DeploymentSettings& settings, const std::filesystem::path& file) {
     if (!Files::Exists(file)) return;
     const Result<std::string> text = Files::Read(file);
-    const Result<DeploymentSettings> merged = text ? FromJson(*text, settings) : Failure{text.Error()};
-    if (merged) {
-        settings = *merged;
-    } else {
-        Log::Error("[Settings] Ignoring {}: {}", file.string(), merged.Error());
-    }
+    Result<DeploymentSettings> merged = text ? FromJson(*text, settings) : Failure{text.Error()};
+    if (!merged) return Log::Error("[Settings] Ignoring {}: {}", file.string(), merged.Error());
+    // Which redirects a platform takes is that platform's own: a file that names another platform and says nothing of
+    // it gets the one exact address, which every platform takes.
+    const Result<LoopbackRule> rule = FromJson<LoopbackRule>(*text);
+    if (merged->platformBaseUrl != settings.platformBaseUrl && !(rule && rule->loopbackRedirectAnyPort.has_value()))
+        merged->loopbackRedirectAnyPort = false;
+    settings = *merged;
 }
 
 struct LoadedSettings : DeploymentSettings {

@@ -15,6 +15,7 @@ struct DeploymentSettings {
     std::string clientSecret;
     std::string redirectUri = "gravlin://auth";  ///< the deep link, or a loopback address for the game to listen on
     /// The platform takes the loopback redirect on any port, as RFC 8252 asks, rather than only the one registered.
+    /// It holds for the platform named in the same file: a later file that names another platform without it is false.
     bool loopbackRedirectAnyPort = false;
     std::string publisherId;
     std::string adSignature;

@@ -86,6 +86,31 @@ TEST_F(AccountPanelTest, OffersTheAddressWhileASignInWaitsAndTellsWhyItEnded) {
     EXPECT_EQ(Usable(), (std::array{true, false, false, true}));
 }
 
+TEST_F(AccountPanelTest, TellsWhyThePlatformRefusedTheCodeOnceItHasSaidSo) {
+    service.Answer("/oauth/token",
+                   {.status = 400,
+                    .body = R"({"error": "invalid_grant", "error_description": "The code has expired."})",
+                    .delay = std::chrono::milliseconds(1000)});
+    Launch();
+    std::string pageUrl;
+    Browser::Replace([&](const std::string& url) { pageUrl = url; });
+    Panel().signInButton->OnClick.Raise();
+    const std::string state = TavrimoIntegration::GetQueryValue(pageUrl.substr(pageUrl.find('?')), "state");
+    Auth().OnDeepLinkActivated(Auth().pcRedirectUri + "?code=c1&state=" + state);
+    ASSERT_TRUE(RunInRealTimeUntil([&] { return service.CountCalls("/oauth/token") == 1; }, 5));
+    RunFrames(1);
+    // While the platform weighs the code, the address that brought it is of no more use.
+    EXPECT_EQ(Lines()[2], "Syncing...");
+    EXPECT_FALSE(Panel().signInAddressText->Object().IsActive() || Panel().cancelSignInButton->Object().IsActive());
+
+    ASSERT_TRUE(RunInRealTimeUntil([] { return !Auth().IsBusy(); }, 5));
+    Browser::Replace({});
+    EXPECT_EQ(Lines(),
+              (std::array<std::string, 3>{"Not signed in", "Signed out", "Sign-in refused: The code has expired."}));
+    EXPECT_EQ(Scene::Find<MainMenuManager>()->onlineStatusText->text, "Online: Sign-in refused: The code has expired.");
+    EXPECT_EQ(Usable(), (std::array{true, false, false, true}));
+}
+
 TEST_F(AccountPanelTest, ABrowserThatWillNotStartLeavesTheAddressOnThePanelUntilThePlayerCancels) {
     Launch();
     Browser::Replace({});

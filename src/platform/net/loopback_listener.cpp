@@ -35,7 +35,7 @@ FileDescriptor Listen(WebAddress& address, LoopbackListener::Port port) {
 }
 
 /// The page is far smaller than a socket's buffer, so one send takes all of it.
-void Answer(const FileDescriptor& browser, std::string_view status, std::string_view page) {
+void Respond(const FileDescriptor& browser, std::string_view status, std::string_view page) {
     const std::string answer =
         fmt::format("HTTP/1.1 {}\r\nContent-Type: text/html\r\nContent-Length: {}\r\nConnection: close\r\n\r\n{}",
                     status, page.size(), page);
@@ -44,26 +44,27 @@ void Answer(const FileDescriptor& browser, std::string_view status, std::string_
 
 }  // namespace
 
-LoopbackListener::LoopbackListener(const std::string& prefix, Page page, Port port)
-    : address(LoopbackAddress(prefix)),
-      prefix(prefix),
-      page(std::move(page)),
-      socket(Listen(address, port), "\r\n\r\n") {
+void LoopbackRequest::Answer(std::string_view page) {
+    Respond(browser, "200 OK", page);
+    browser = FileDescriptor();
+}
+
+LoopbackListener::LoopbackListener(const std::string& prefix, Port port)
+    : address(LoopbackAddress(prefix)), prefix(prefix), socket(Listen(address, port), "\r\n\r\n") {
     if (address.port != LoopbackAddress(prefix).port)
         this->prefix = fmt::format("http://{}:{}{}", address.host, address.port, address.path);
 }
 
-std::optional<std::string> LoopbackListener::Poll() {
-    const std::optional<MessageSocket::Message> request = socket.Poll();
+std::optional<LoopbackRequest> LoopbackListener::Poll() {
+    std::optional<MessageSocket::Message> request = socket.Poll();
     if (!request) return std::nullopt;
     const std::vector<std::string> words = Split(request->text.substr(0, request->text.find('\r')), ' ');
     if (words.size() != 3 || words[0] != "GET" || !words[1].starts_with(address.path)) {
-        Answer(request->sender, "404 Not Found", "");
+        Respond(request->sender, "404 Not Found", "");
         return std::nullopt;
     }
-    const std::string requested = fmt::format("http://{}:{}{}", address.host, address.port, words[1]);
-    Answer(request->sender, "200 OK", page(requested));
-    return requested;
+    return LoopbackRequest(std::move(request->sender),
+                           fmt::format("http://{}:{}{}", address.host, address.port, words[1]));
 }
 
 }  // namespace gravlin

@@ -3,6 +3,35 @@
 #include "platform/core/json.h"
 
 namespace gravlin::TavrimoIntegration {
+namespace {
+
+struct OAuthError {
+    std::string error;
+    std::string error_description;
+
+    void MapFields(JsonFields& json) {
+        json("error", error);
+        json("error_description", error_description);
+    }
+};
+
+struct EnvelopeError {
+    std::string code;
+    std::string message;
+
+    void MapFields(JsonFields& json) {
+        json("code", code);
+        json("message", message);
+    }
+};
+
+struct ErrorEnvelope {
+    EnvelopeError error;
+
+    void MapFields(JsonFields& json) { json("error", error); }
+};
+
+}  // namespace
 
 void TavrimoOAuthUserDto::MapFields(JsonFields& json) {
     json("id", id);
@@ -33,6 +62,14 @@ void TavrimoAuthCacheData::MapFields(JsonFields& json) {
     json("expiresAtUtc", expiresAtUtc);
     json("user", user);
     json("guestMode", guestMode);
+}
+
+std::string RefusalReasonIn(const std::string& body) {
+    if (const Result<OAuthError> oauth = FromJson<OAuthError>(body))
+        return oauth->error_description.empty() ? oauth->error : oauth->error_description;
+    if (const Result<ErrorEnvelope> envelope = FromJson<ErrorEnvelope>(body))
+        return envelope->error.message.empty() ? envelope->error.code : envelope->error.message;
+    return "";
 }
 
 }  // namespace gravlin::TavrimoIntegration

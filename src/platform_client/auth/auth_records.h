@@ -40,6 +40,10 @@ struct TavrimoOAuthMeResponse {
     void MapFields(JsonFields& json);
 };
 
+/// The platform's words for a grant that it refused: RFC 6749's "error_description", else its "error", or the message
+/// and code of the platform's error envelope. Empty when the answer holds none of them.
+std::string RefusalReasonIn(const std::string& body);
+
 /// The session, and with its tokens protected the session file.
 struct TavrimoAuthCacheData {
     std::string accessToken;

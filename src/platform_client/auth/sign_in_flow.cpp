@@ -31,7 +31,7 @@ std::string ReturnPage(std::string_view heading, std::string_view line) {
 
 /// The platform's own words, as one short line of the characters that an error and its description may hold:
 /// printable ASCII but for the double quote and the backslash. A control character reads as a space; any other
-/// character, and each byte of broken UTF-8, as "?".
+/// character, and each broken UTF-8 sequence (a leading byte and the continuation bytes after it), as one "?".
 std::string PlainLine(std::string_view text) {
     std::string line;
     while (!text.empty()) {
@@ -45,6 +45,21 @@ std::string PlainLine(std::string_view text) {
         }
     }
     return TruncateUtf8(Trim(line), kMaxDescriptionBytes);
+}
+
+std::string OutcomePage(bool signedIn) {
+    return signedIn ? ReturnPage("Authentication complete.", kBackToTheGame)
+                    : ReturnPage("The sign-in did not go through.", "Gravlin shows why. You can return to it.");
+}
+
+std::string StillSigningInPage() {
+    return ReturnPage("Gravlin is still signing in.", "It shows how the sign-in ends. You can return to it.");
+}
+
+/// Why the platform would not give tokens for the code, in its own words where it gives any.
+std::string ExchangeProblem(const HttpResponse& response, bool refused) {
+    const std::string reason = PlainLine(RefusalReasonIn(response.body));
+    return (refused ? "Sign-in refused: " : "Sign-in failed: ") + (reason.empty() ? response.error : reason);
 }
 
 }  // namespace
@@ -94,8 +109,11 @@ Routine TavrimoAuthManager::SignInRoutine() {
     StopListener();
     signInAddress.clear();
     if (!signInProblem.empty()) Log::Warning("[TavrimoAuth] Sign-in ended: {}", signInProblem);
+    // The address is of no more use, and a platform that is slow to take the code must not leave it on the panel.
+    OnAuthStateChanged.Raise();
 
     if (signInProblem.empty() && callbackReceived) co_await ExchangeCodeForToken(callbackCode, pendingVerifier);
+    AnswerWaitingBrowser(true);
     EndBusySpell();
 }
 
@@ -124,8 +142,24 @@ std::string TavrimoAuthManager::EndingOfTheWait() const {
     return "The sign-in timed out";
 }
 
-/// What the browser shows when it comes back to the game: what the game makes of the answer it brings.
-std::string TavrimoAuthManager::LoopbackPage(const std::string& address) const {
+/// A code for this sign-in holds its browser until the platform has taken the code or refused it, so that the page it
+/// is shown says how the sign-in ended.
+void TavrimoAuthManager::TakeRedirect(LoopbackRequest request) {
+    OnDeepLinkActivated(request.Address());
+    if (const std::optional<std::string> page = LoopbackPage(request.Address())) return request.Answer(*page);
+    waitingBrowser = std::make_unique<LoopbackRequest>(std::move(request));
+    waitingBrowserDeadline = Time::RealNow() + browserAnswerSeconds;
+}
+
+void TavrimoAuthManager::AnswerWaitingBrowser(bool signInOver) {
+    if (!waitingBrowser) return;
+    waitingBrowser->Answer(signInOver ? OutcomePage(HasValidSession() && signInProblem.empty()) : StillSigningInPage());
+    waitingBrowser.reset();
+}
+
+/// What the browser shows when it comes back to the game: what the game makes of the answer it brings, or none while
+/// the code that it brings is yet to be exchanged.
+std::optional<std::string> TavrimoAuthManager::LoopbackPage(const std::string& address) const {
     const size_t queryStart = address.find('?');
     const std::string query = queryStart == std::string::npos ? "" : address.substr(queryStart);
     const std::string error = PlainLine(GetQueryValue(query, "error"));
@@ -137,7 +171,9 @@ std::string TavrimoAuthManager::LoopbackPage(const std::string& address) const {
     if (!error.empty()) return ReturnPage("Sign-in refused.", "Gravlin shows the reason. You can return to it.");
     if (!answered)
         return ReturnPage("This address brought no answer.", "The sign-in in Gravlin waits for the platform's.");
-    return ReturnPage("Authentication complete.", kBackToTheGame);
+    // The browser may come back with the code again, as on a reload, while the first visit waits.
+    if (waitingBrowser) return StillSigningInPage();
+    return std::nullopt;
 }
 
 /// The log is given the address without the values that tie the page to this sign-in.
@@ -176,11 +212,14 @@ Routine TavrimoAuthManager::ExchangeCodeForToken(std::string code, std::string c
     const HttpResponse response = co_await Http::Send(ClientForm(tokenEndpoint, form));
     if (!response.Succeeded()) {
         LogFailure("Token Exchange", response);
+        signInProblem = ExchangeProblem(response, IsRefusal(response));
     } else if (!ApplyTokenResponse(response.body)) {
         Log::Error("[TavrimoAuth] Token parsing failed or access_token is empty.");
+        signInProblem = "Sign-in failed: the platform's answer held no token";
     } else {
-        co_return co_await FetchProfileRoutine();
+        co_return co_await FetchProfileRoutine(true);
     }
+    Log::Warning("[TavrimoAuth] Sign-in ended: {}", signInProblem);
     EndBusySpell();
 }
 
@@ -188,7 +227,7 @@ void TavrimoAuthManager::RefreshProfile() {
     if (!isBusy && !AccessToken().empty()) StartRoutine(FetchProfileRoutine());
 }
 
-Routine TavrimoAuthManager::FetchProfileRoutine() {
+Routine TavrimoAuthManager::FetchProfileRoutine(bool signingIn) {
     const std::string token = AccessToken();
     if (token.empty()) {
         Log::Error("[TavrimoAuth] FetchProfile cancelled: Access Token is empty.");
@@ -196,19 +235,26 @@ Routine TavrimoAuthManager::FetchProfileRoutine() {
     }
     const HttpResponse response = co_await Http::Send(HttpRequest::Get(meEndpoint).WithBearer(token));
     // An answer about a session that the player has left meanwhile must not sign them back in.
-    if (AccessToken() == token) TakeProfile(response);
+    const std::string problem = AccessToken() == token ? TakeProfile(response) : "";
+    if (signingIn && !problem.empty()) {
+        signInProblem = problem;
+        Log::Warning("[TavrimoAuth] Sign-in ended: {}", signInProblem);
+    }
     EndBusySpell();
 }
 
-void TavrimoAuthManager::TakeProfile(const HttpResponse& response) {
+std::string TavrimoAuthManager::TakeProfile(const HttpResponse& response) {
     if (!response.Succeeded()) {
         LogFailure("Profile Fetch", response);
         if (response.status == 401 || response.status == 403) ClearSessionAndInvalidateCache();
-        return;
+        return "Sign-in failed: the platform gave no profile: " + response.error;
     }
     Log::Info("[TavrimoAuth] Raw Profile Response JSON: {}", response.body);
     const Result<TavrimoOAuthMeResponse> profile = FromJson<TavrimoOAuthMeResponse>(response.body);
-    if (!profile || !profile->user) return Log::Error("[TavrimoAuth] Profile parsing failed.");
+    if (!profile || !profile->user) {
+        Log::Error("[TavrimoAuth] Profile parsing failed.");
+        return "Sign-in failed: the platform's profile could not be read";
+    }
     // Another copy of the game may have renewed the session meanwhile, and its tokens must not be written over.
     if (const std::optional<TavrimoAuthCacheData> stored = ReadStoredSession(); stored && RenewsThisSession(*stored))
         TakeTokensOf(*stored);
@@ -217,26 +263,25 @@ void TavrimoAuthManager::TakeProfile(const HttpResponse& response) {
     guestMode = false;
     SaveCache();
     if (TavrimoGameBridge* bridge = TavrimoGameBridge::Instance()) bridge->RequestBackgroundSync();
+    return "";
 }
 
 Status TavrimoAuthManager::StartListener() {
     StopListener();
-    // Another copy of the game may hold the port; a platform that takes a loopback redirect on any port takes one
-    // on a free port as well, while any other would refuse it.
+    // Another copy of the game, or any other program, may hold the port; a platform that takes a loopback redirect on
+    // any port takes one on a free port as well, while any other would refuse it.
     const LoopbackListener::Port port =
         loopbackRedirectAnyPort ? LoopbackListener::Port::AnyWhenTaken : LoopbackListener::Port::Exact;
     try {
-        listener = std::make_unique<LoopbackListener>(
-            pcRedirectUri, [this](const std::string& address) { return LoopbackPage(address); }, port);
+        listener = std::make_unique<LoopbackListener>(pcRedirectUri, port);
         Log::Info("[TavrimoAuth] PC Loopback listening on {}", listener->Prefix());
         return {};
     } catch (const std::system_error& error) {
         Log::Warning("[TavrimoAuth] Local loopback failed to start (port in use or ACL block): {}", error.what());
         if (error.code() != std::errc::address_in_use)
             return Failure{"Could not listen for the browser's answer on " + pcRedirectUri};
-        return Failure{
-            fmt::format("Another copy of Gravlin holds the sign-in's port {}: sign in there, or close it and try again",
-                        Url::Parse(pcRedirectUri)->port)};
+        return Failure{fmt::format("The sign-in's port {} is taken: close what holds it and try again",
+                                   Url::Parse(pcRedirectUri)->port)};
     }
 }
 

@@ -6,6 +6,7 @@
 #include "platform/net/loopback_listener.h"
 #include "platform/os/deep_links.h"
 #include "platform/os/paths.h"
+#include "platform/scene/time.h"
 #include "platform/storage/files.h"
 #include "platform_client/bridge/tavrimo_game_bridge.h"
 #include "platform_client/deployment_settings.h"
@@ -45,7 +46,8 @@ void TavrimoAuthManager::OnCreate() {
 
 void TavrimoAuthManager::OnFrame() {
     if (const auto link = deepLinks ? deepLinks->Poll() : std::nullopt) OnDeepLinkActivated(*link);
-    if (const auto redirect = listener ? listener->Poll() : std::nullopt) OnDeepLinkActivated(*redirect);
+    if (auto redirect = listener ? listener->Poll() : std::nullopt) TakeRedirect(*std::move(redirect));
+    if (waitingBrowser && Time::RealNow() >= waitingBrowserDeadline) AnswerWaitingBrowser(false);
 }
 
 std::string TavrimoAuthManager::GetDisplayName() const {

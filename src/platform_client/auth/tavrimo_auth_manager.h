@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 namespace gravlin {
 class DeepLinks;
 class LoopbackListener;
+class LoopbackRequest;
 struct HttpRequest;
 struct HttpResponse;
 }  // namespace gravlin
@@ -37,6 +39,8 @@ public:
     bool loopbackRedirectAnyPort = false;                           ///< a taken port may then give way to a free one
     std::string scopes = "profile.read profile.extended";
     float authTimeoutSeconds = 120;  ///< real time
+    /// Real time, s: how long a browser that brought a code waits for the page that says how the sign-in ended.
+    float browserAnswerSeconds = 10;
     std::string cacheFileName = "tavrimo_auth_cache.json";
 
     Event<> OnAuthStateChanged;
@@ -55,7 +59,7 @@ public:
     /// The sign-in page's whole address while a sign-in waits for the browser, for a player to open by hand.
     const std::string& SignInAddress() const { return signInAddress; }
     /// In words for the player: while a sign-in waits, why the browser did not come up; after it, why it ended
-    /// without a session. Empty otherwise.
+    /// without a session, the platform's refusal of the code included. Empty otherwise.
     const std::string& SignInProblem() const { return signInProblem; }
 
     /// These three do nothing while busy.
@@ -103,6 +107,8 @@ private:
                                  std::string accessToken);
     Routine RevokeTokenRoutine(std::string token, std::string typeHint, std::vector<std::string> hidden);
     bool IsTokenExpiringSoon(int bufferMinutes) const;
+    /// The platform has refused the grant itself, as opposed to being away.
+    static bool IsRefusal(const HttpResponse& response);
     const std::string& GetRefreshEndpoint() const { return refreshEndpoint.empty() ? tokenEndpoint : refreshEndpoint; }
     HttpRequest ClientForm(const std::string& endpoint, const std::string& form) const;
     HttpRequest RefreshRequest() const;
@@ -113,12 +119,17 @@ private:
     // sign_in_flow.cpp: the browser, its redirect and the profile
     Routine SignInRoutine();
     Routine ExchangeCodeForToken(std::string code, std::string codeVerifier);
-    Routine FetchProfileRoutine();
-    void TakeProfile(const HttpResponse& response);
+    /// `signingIn`: a failure is the sign-in's problem.
+    Routine FetchProfileRoutine(bool signingIn = false);
+    /// Empty when the profile was taken; else why not, in words for the player.
+    std::string TakeProfile(const HttpResponse& response);
     Status PrepareForRedirect();
     std::string BuildAuthorizationUrl(bool forTheLog = false) const;
     std::string EndingOfTheWait() const;
-    std::string LoopbackPage(const std::string& address) const;
+    void TakeRedirect(LoopbackRequest request);
+    std::optional<std::string> LoopbackPage(const std::string& address) const;
+    /// Before the sign-in is over, the page says that it goes on.
+    void AnswerWaitingBrowser(bool signInOver);
     Status StartListener();
     void StopListener();
 
@@ -134,6 +145,9 @@ private:
 
     std::unique_ptr<DeepLinks> deepLinks;
     std::unique_ptr<LoopbackListener> listener;
+    /// The browser that brought this sign-in's code, until the platform has taken the code or refused it.
+    std::unique_ptr<LoopbackRequest> waitingBrowser;
+    double waitingBrowserDeadline = 0;  ///< real time, s
     bool callbackReceived = false;
     std::string callbackCode;
     std::string callbackState;

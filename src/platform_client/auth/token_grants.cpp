@@ -18,11 +18,6 @@ constexpr float kExpiryCheckSeconds = 60;
 /// How often a blocking refresh looks whether another copy has let go of the session.
 constexpr auto kLockRetry = std::chrono::milliseconds(10);
 
-/// The platform has refused the refresh token itself, as opposed to being away.
-bool IsRejection(const HttpResponse& response) {
-    return response.status == 400 || response.status == 401 || response.status == 403;
-}
-
 }  // namespace
 
 Routine TavrimoAuthManager::AutoRefreshOnStartRoutine() {
@@ -42,6 +37,10 @@ Routine TavrimoAuthManager::PeriodicTokenRefreshLoop() {
         Log::Info("[TavrimoAuth] Token approaching expiration. Refreshing silently in background...");
         co_await RefreshTokenRoutine();
     }
+}
+
+bool TavrimoAuthManager::IsRefusal(const HttpResponse& response) {
+    return response.status == 400 || response.status == 401 || response.status == 403;
 }
 
 bool TavrimoAuthManager::IsTokenExpiringSoon(int bufferMinutes) const {
@@ -176,7 +175,7 @@ bool TavrimoAuthManager::TakeRefreshAnswer(const std::shared_ptr<RefreshCall>& r
         Log::Info("[TavrimoAuth] Took the session that another copy of the game renewed");
     } else if (!response->Succeeded()) {
         LogFailure(blocking ? "Blocking Token Refresh" : "Token Refresh", *response);
-        clear = IsRejection(*response);
+        clear = IsRefusal(*response);
     } else if (ApplyTokenResponse(response->body)) {
         refresh->tookToken = true;
         Log::Info("[TavrimoAuth] {}", blocking ? "Blocking Token Refresh succeeded!" : "Token refreshed successfully");

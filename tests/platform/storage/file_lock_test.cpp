@@ -5,6 +5,7 @@
 #include "platform/os/child_process.h"
 #include "platform/storage/files.h"
 #include "support/engine_test.h"
+#include "support/unwritable_file.h"
 
 namespace gravlin {
 namespace {
@@ -36,6 +37,20 @@ TEST_F(FileLockTest, OneHolderAtATimeAcrossProcessesAndNoneOnceTheHolderDies) {
 
     const Result<bool> nowhere = FileLock("/proc/no-such-folder/data.lock").TryTake();
     EXPECT_FALSE(nowhere);
+}
+
+TEST_F(FileLockTest, ALockFileThatCannotBeWrittenLocksAllTheSame) {
+    const std::filesystem::path path = sandbox.Folder() / "shared" / "data.lock";
+    const UnwritableFile file(path);
+    ASSERT_TRUE(file.RefusesWriting());
+    FileLock mine(path), again(path);
+    const Result<bool> taken = mine.TryTake();
+    ASSERT_TRUE(taken) << taken.Error();
+    EXPECT_TRUE(*taken);
+    EXPECT_FALSE(*again.TryTake());
+    EXPECT_NE(TryInAnotherProcess(path), 0);
+    mine.Release();
+    EXPECT_EQ(TryInAnotherProcess(path), 0);
 }
 
 }  // namespace

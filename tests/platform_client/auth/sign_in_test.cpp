@@ -21,6 +21,7 @@
 #include "support/engine_test.h"
 #include "support/faulty_service.h"
 #include "support/local_services.h"
+#include "support/unwritable_file.h"
 #include "support/virtual_display.h"
 
 namespace gravlin::TavrimoIntegration {
@@ -235,20 +236,26 @@ TEST_F(SignInTest, ThePageThatTheBrowserComesBackToSaysWhatBecameOfTheAnswer) {
     const struct {
         const char* query;  ///< "STATE" stands for the state of the running sign-in
         const char* heading;
+        const char* problem;
     } cases[] = {
-        {"?code=c1&state=STATE", "Authentication complete."},
-        {"?error=access_denied&state=STATE", "Sign-in cancelled."},
-        {"?error=server_error&error_description=Down&state=STATE", "Sign-in refused."},
-        {"?code=c1&state=elsewhere", "This answer belongs to another sign-in."},
-        {"?error=access_denied&state=elsewhere", "This answer belongs to another sign-in."},
+        // The service has issued no such code, and says so only once the game has tried it.
+        {"?code=c1&state=STATE", "The sign-in did not go through.", "Sign-in refused: Unknown or used code."},
+        {"?error=access_denied&state=STATE", "Sign-in cancelled.", "Sign-in cancelled"},
+        {"?error=server_error&error_description=Down&state=STATE", "Sign-in refused.", "Sign-in refused: Down"},
+        {"?code=c1&state=elsewhere", "This answer belongs to another sign-in.",
+         "The browser answered another sign-in: try again"},
+        {"?error=access_denied&state=elsewhere", "This answer belongs to another sign-in.",
+         "The browser answered another sign-in: try again"},
     };
-    for (const auto& [query, heading] : cases) {
+    for (const auto& [query, heading, problem] : cases) {
         auth.BeginSignIn();
         const std::string state = GetQueryValue(pageUrl.substr(pageUrl.find('?')), "state");
         std::string shown;
         auth.StartRoutine(Visit(auth.pcRedirectUri + ReplaceAll(query, "STATE", state), &shown));
         ASSERT_TRUE(RunInRealTimeUntil([&] { return !auth.IsBusy() && !shown.empty(); }, 10)) << query;
         EXPECT_TRUE(Holds(shown, std::string("<h3>") + heading + "</h3>")) << query << ": " << shown;
+        EXPECT_EQ(auth.SignInProblem(), problem) << query;
+        EXPECT_EQ(auth.GetStatusLabel(), "Signed out") << query;
     }
 
     // An address that brings neither a code nor an error leaves the sign-in waiting, and the page says so.
@@ -283,6 +290,8 @@ TEST_F(SignInTest, ARedirectWithAnErrorEndsTheSignInWithThePlatformsWordsAsPlain
         {"?error=server_error&error_description=a%C2%85b%E2%80%AEc%FFd%22e%5Cf%C3%A9g&state=STATE",
          "Sign-in refused: a?b?c?d?e?f?g"},
         {"?error=%E2%80%AEx%C3&state=STATE", "Sign-in refused: ?x?"},
+        // A sequence cut short, of three bytes and of four, is one mark however many of its bytes came.
+        {"?error=server_error&error_description=a%E2%80b%F0%9F%98c&state=STATE", "Sign-in refused: a?b?c"},
     };
     for (const auto& [query, problem] : cases) {
         auth.BeginSignIn();
@@ -374,7 +383,8 @@ TEST_F(SignInTest, TwoCopiesOfTheGameCanEachSignIn) {
     EXPECT_FALSE(log.Has(fmt::format("listening on http://127.0.0.1:{}/", port)));
 
     // A platform that takes only the loopback address registered with it would refuse any other port, so there a
-    // copy whose port is taken says so at once and does not send the player off.
+    // copy whose port is taken says so at once and does not send the player off. Whoever holds the port, the game
+    // cannot tell.
     Restart();
     bool opened = false;
     TavrimoAuthManager& exact = StartManager();
@@ -385,10 +395,8 @@ TEST_F(SignInTest, TwoCopiesOfTheGameCanEachSignIn) {
     RunFrames(1);
     EXPECT_FALSE(exact.IsBusy());
     EXPECT_FALSE(opened);
-    EXPECT_EQ(
-        exact.SignInProblem(),
-        fmt::format("Another copy of Gravlin holds the sign-in's port {}: sign in there, or close it and try again",
-                    port));
+    EXPECT_EQ(exact.SignInProblem(),
+              fmt::format("The sign-in's port {} is taken: close what holds it and try again", port));
 
     // With the deep link, only the copy that receives the links can sign in; another does not send the player off.
     Restart();
@@ -402,6 +410,41 @@ TEST_F(SignInTest, TwoCopiesOfTheGameCanEachSignIn) {
     EXPECT_FALSE(opened);
     EXPECT_TRUE(second.SignInProblem().starts_with("Another copy of Gravlin receives the sign-in"))
         << second.SignInProblem();
+}
+
+using SignInSettingsTest = EngineTest;
+
+TEST_F(SignInSettingsTest, AnInstallationThatNamesAnotherPlatformListensOnTheExactRedirectUnlessItSaysOtherwise) {
+    const FileDescriptor otherProgram = Sockets::Open(SOCK_STREAM);
+    const int port = Sockets::FreePort(SOCK_STREAM);
+    Sockets::Bind(otherProgram, "127.0.0.1", port);
+    Sockets::Check(listen(otherProgram.Get(), SOMAXCONN));
+    const struct {
+        const char* settings;  ///< the installation's own, over the shipped ones, which name the local services
+        bool anyPort;
+    } cases[] = {
+        {"{}", true},
+        {R"({"platformBaseUrl": "http://127.0.0.1:8470"})", true},
+        {R"({"platformBaseUrl": "https://platform.example"})", false},
+        {R"({"platformBaseUrl": "https://platform.example", "loopbackRedirectAnyPort": true})", true},
+        {R"({"loopbackRedirectAnyPort": false})", false},
+    };
+    for (const auto& [settings, anyPort] : cases) {
+        ASSERT_TRUE(Files::Write(Paths::Config() / "settings.json", settings));
+        Restart();
+        Browser::Replace([](const std::string&) {});
+        TavrimoAuthManager& auth = StartManager();
+        EXPECT_EQ(auth.loopbackRedirectAnyPort, anyPort) << settings;
+        auth.mobileRedirectUri = auth.pcRedirectUri = fmt::format("http://127.0.0.1:{}/callback/", port);
+        auth.BeginSignIn();
+        RunFrames(1);
+        // Where the platform takes only the exact address, the player is told at once rather than left waiting.
+        EXPECT_EQ(auth.IsBusy(), anyPort) << settings;
+        EXPECT_EQ(auth.SignInProblem().empty(), anyPort) << settings << ": " << auth.SignInProblem();
+        auth.CancelSignIn();
+        RunFrames(2);
+    }
+    Browser::Replace({});
 }
 
 TEST_F(SignInTest, TwoCopiesOnOneDataFolderBothRefreshAndBothStaySignedIn) {
@@ -697,12 +740,12 @@ TEST_F(RefreshTest, SignOutIsDoneAtOnceWhenThePlatformDoesNotAnswer) {
 }
 
 /// Another copy of the game on the same data folder, in the middle of its refresh: it holds the copies' lock on the
-/// session until it is killed.
+/// session until it is killed. `opening`: how its shell opens the lock file, ">" for writing or "<" for reading.
 class CopyRefreshing {
 public:
-    CopyRefreshing()
+    explicit CopyRefreshing(std::string_view opening = ">")
         : held(Paths::Data() / "held"),
-          process({.arguments = {"sh", "-c", R"(exec 9>"$0"; flock 9; : >"$1"; exec sleep 600)",
+          process({.arguments = {"sh", "-c", fmt::format(R"(exec 9{}"$0"; flock 9; : >"$1"; exec sleep 600)", opening),
                                  (Paths::Data() / "tavrimo_auth_cache.json.lock").string(), held.string()}}) {
         while (!Files::Exists(held)) std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
@@ -739,6 +782,20 @@ TEST_F(RefreshTest, WaitsForAnotherCopysRefreshAndTakesTheSessionThatItRenewed) 
     EXPECT_FALSE(log.Has("Clearing cached session"));
 }
 
+TEST_F(RefreshTest, CopiesTakeTurnsOnALockFileThatCannotBeWritten) {
+    service.Answer("/oauth/token/refresh",
+                   {.body = R"({"access_token": "access-here", "expires_in": 60, "refresh_token": "refresh-here"})"});
+    const UnwritableFile lockFile(Paths::Data() / "tavrimo_auth_cache.json.lock");
+    ASSERT_TRUE(lockFile.RefusesWriting());
+    CopyRefreshing other("<");
+    EXPECT_FALSE(auth->TryRefreshTokenBlocking());
+    EXPECT_EQ(service.CountCalls("/oauth/token/refresh"), 0);
+    other.Die();
+    ASSERT_TRUE(RunInRealTimeUntil([&] { return auth->AccessToken() == "access-here"; }, 5));
+    EXPECT_EQ(service.CountCalls("/oauth/token/refresh"), 1);
+    EXPECT_FALSE(log.Has("Refreshing without the other copies of the game knowing"));
+}
+
 TEST_F(RefreshTest, AProfileTakenAfterAnotherCopyRenewedTheSessionKeepsItsTokens) {
     service.Answer("/api/v1/me", {.body = R"({"status": "ok", "user": {"id": "d1", "name": "Nyasha Dube"}})"});
     LeaveSession("access-there", "refresh-there");
@@ -762,6 +819,101 @@ TEST_F(RefreshTest, AProfileThatCannotBeReadLeavesTheUserAsTheyWere) {
     service.Answer("/api/v1/me", {.status = 403});
     auth->RefreshProfile();
     EXPECT_TRUE(RunInRealTimeUntil([&] { return !auth->HasValidSession(); }, 5));
+}
+
+/// The browser comes back to the game with an address and keeps the page it is shown; `signedIn` is whether the game
+/// had a session when the page came.
+Routine ComeBack(std::string url, const TavrimoAuthManager* auth, std::string* shownPage, bool* signedIn) {
+    *shownPage = (co_await Http::Send(HttpRequest::Get(url))).body;
+    *signedIn = auth->HasValidSession();
+}
+
+/// A sign-in whose code a platform with set answers exchanges, its browser coming back to the game's own listener.
+class CodeExchangeTest : public EngineTest {
+protected:
+    CodeExchangeTest() {
+        DeploymentSettings::Current().UseOneServiceAddress(service.Url());
+        service.Answer("/oauth/token/revoke", {.body = ""});
+        auth = &StartManager();
+        auth->mobileRedirectUri = auth->pcRedirectUri =
+            fmt::format("http://127.0.0.1:{}/callback/", Sockets::FreePort(SOCK_STREAM));
+        Browser::Replace([this](const std::string& url) { pageUrl = url; });
+    }
+    ~CodeExchangeTest() override { Browser::Replace({}); }
+
+    FaultyService service;
+    TavrimoAuthManager* auth = nullptr;
+    std::string pageUrl;
+};
+
+TEST_F(CodeExchangeTest, TheBrowserIsToldThatTheSignInIsCompleteOnlyOnceItHasGoneThrough) {
+    using std::chrono::milliseconds;
+    const std::string tokens = R"({"access_token": "access-new", "expires_in": 600, "refresh_token": "refresh-new"})";
+    const std::string profile = R"({"status": "ok", "user": {"id": "d7", "name": "Tatenda"}})";
+    const char* failed = "The sign-in did not go through.";
+    const struct {
+        const char* what;
+        FaultyService::Response exchange;
+        FaultyService::Response me;
+        const char* heading;
+        const char* problem;
+    } cases[] = {
+        {"refused, in the standard's words",
+         {.status = 400, .body = R"({"error": "invalid_grant", "error_description": "The code has expired."})"},
+         {.body = profile},
+         failed,
+         "Sign-in refused: The code has expired."},
+        {"refused, without a description",
+         {.status = 400, .body = R"({"error": "invalid_grant"})"},
+         {.body = profile},
+         failed,
+         "Sign-in refused: invalid_grant"},
+        {"platform away",
+         {.status = 503, .body = "<html>busy</html>"},
+         {.body = profile},
+         failed,
+         "Sign-in failed: HTTP 503"},
+        {"no token",
+         {.body = R"({"token_type": "Bearer"})"},
+         {.body = profile},
+         failed,
+         "Sign-in failed: the platform's answer held no token"},
+        {"no profile",
+         {.body = tokens},
+         {.status = 500},
+         failed,
+         "Sign-in failed: the platform gave no profile: HTTP 500"},
+        {"taken", {.body = tokens, .delay = milliseconds(300)}, {.body = profile}, "Authentication complete.", ""},
+    };
+    for (const auto& [what, exchange, me, heading, problem] : cases) {
+        service.Answer("/oauth/token", exchange);
+        service.Answer("/api/v1/me", me);
+        auth->BeginSignIn();
+        const std::string state = GetQueryValue(pageUrl.substr(pageUrl.find('?')), "state");
+        std::string shown;
+        bool signedInWhenShown = false;
+        auth->StartRoutine(ComeBack(auth->pcRedirectUri + "?code=c1&state=" + state, auth, &shown, &signedInWhenShown));
+        ASSERT_TRUE(RunInRealTimeUntil([&] { return !auth->IsBusy() && !shown.empty(); }, 10)) << what;
+        EXPECT_TRUE(Holds(shown, std::string("<h3>") + heading + "</h3>")) << what << ": " << shown;
+        EXPECT_EQ(signedInWhenShown, *problem == '\0') << what;
+        EXPECT_EQ(auth->SignInProblem(), problem) << what;
+        EXPECT_EQ(auth->HasValidSession(), *problem == '\0') << what;
+    }
+
+    // A platform slower than the browser should wait: the page says that the sign-in goes on, and it does.
+    auth->SignOut();
+    auth->browserAnswerSeconds = 0.5f;
+    service.Answer("/oauth/token", {.body = tokens, .delay = milliseconds(2000)});
+    auth->BeginSignIn();
+    const std::string state = GetQueryValue(pageUrl.substr(pageUrl.find('?')), "state");
+    std::string shown;
+    bool signedInWhenShown = true;
+    auth->StartRoutine(ComeBack(auth->pcRedirectUri + "?code=c1&state=" + state, auth, &shown, &signedInWhenShown));
+    ASSERT_TRUE(RunInRealTimeUntil([&] { return !shown.empty(); }, 10));
+    EXPECT_TRUE(Holds(shown, "<h3>Gravlin is still signing in.</h3>")) << shown;
+    EXPECT_FALSE(signedInWhenShown);
+    ASSERT_TRUE(RunInRealTimeUntil([&] { return !auth->IsBusy(); }, 10));
+    EXPECT_TRUE(auth->HasValidSession()) << auth->SignInProblem();
 }
 
 }  // namespace
