@@ -141,6 +141,29 @@ TEST_F(Menu, TwoPlayersConfirmInTurn) {
     EXPECT_EQ(Preferences::GetInt(keys::kSelectedVehicleIndexP2), 2);
 }
 
+TEST_F(Menu, LeavingTheShowroomPutsTheCarThatWillDriveBackOnTheTurntable) {
+    const auto browseToTheLockedCruiser = [&] {
+        for (int step = 0; step < 5; ++step) hands.Press(Key::RightArrow);
+        EXPECT_TRUE(Hands::Sees("Locked - 75000 Dx PTS"));
+        hands.Click("Button_Confirm");
+    };
+    Launch();
+    OpenShowroom();
+    browseToTheLockedCruiser();
+    hands.Press(Key::Escape);
+    hands.Press(Key::Escape);
+    EXPECT_TRUE(Hands::Sees("MainMenuPanel"));
+    EXPECT_EQ(Showroom().ShowroomModel()->name, "Hatch Classic Display");
+
+    // The lobby's room may go while it has the showroom.
+    auto& lobby = Scene::CreateWith<FakeLobby>("Lobby");
+    Manager().OpenVehicleSelectForLobby(lobby);
+    RunFor(0.5);
+    browseToTheLockedCruiser();
+    Manager().CloseLobbyAndRestoreMainMenu();
+    EXPECT_EQ(Showroom().ShowroomModel()->name, "Hatch Classic Display");
+}
+
 TEST_F(Menu, WhatTheLobbyBorrowsGoesBackToItAndLaunchesNothing) {
     Launch();
     auto& lobby = Scene::CreateWith<FakeLobby>("Lobby");
