@@ -12,6 +12,7 @@
 #include "gameplay/crowd/crowd_settings_manager.h"
 #include "gameplay/progression/drift_score_storage.h"
 #include "platform/audio/audio.h"
+#include "platform/os/browser.h"
 #include "platform/render/material.h"
 #include "platform/scene/scenes.h"
 #include "platform/scene/time.h"
@@ -19,8 +20,10 @@
 #include "platform/ui/label.h"
 #include "platform/ui/picture.h"
 #include "platform/ui/widgets/scroll_view.h"
+#include "platform_client/auth/tavrimo_auth_manager.h"
 #include "support/engine_test.h"
 #include "support/hands.h"
+#include "support/local_services.h"
 
 namespace gravlin {
 namespace {
@@ -58,11 +61,12 @@ protected:
 };
 
 struct FakeLobby : PartyLobby {
-    bool IsInRoom() const override { return true; }
+    bool IsInRoom() const override { return inRoom; }
     void OpenLobby() override { calls += "open "; }
     void ReturnToLobby() override { calls += "return "; }
     void OnEventSelectedForLobby(const QuilmarEventFlyer& flyer) override { calls += flyer.eventId + " "; }
 
+    bool inRoom = true;
     std::string calls;
 };
 
@@ -141,6 +145,29 @@ TEST_F(Menu, TwoPlayersConfirmInTurn) {
     EXPECT_EQ(Preferences::GetInt(keys::kSelectedVehicleIndexP2), 2);
 }
 
+TEST_F(Menu, LeavingTheShowroomPutsTheCarThatWillDriveBackOnTheTurntable) {
+    const auto browseToTheLockedCruiser = [&] {
+        for (int step = 0; step < 5; ++step) hands.Press(Key::RightArrow);
+        EXPECT_TRUE(Hands::Sees("Locked - 75000 Dx PTS"));
+        hands.Click("Button_Confirm");
+    };
+    Launch();
+    OpenShowroom();
+    browseToTheLockedCruiser();
+    hands.Press(Key::Escape);
+    hands.Press(Key::Escape);
+    EXPECT_TRUE(Hands::Sees("MainMenuPanel"));
+    EXPECT_EQ(Showroom().ShowroomModel()->name, "Hatch Classic Display");
+
+    // The lobby's room may go while it has the showroom.
+    auto& lobby = Scene::CreateWith<FakeLobby>("Lobby");
+    Manager().OpenVehicleSelectForLobby(lobby);
+    RunFor(0.5);
+    browseToTheLockedCruiser();
+    Manager().CloseLobbyAndRestoreMainMenu();
+    EXPECT_EQ(Showroom().ShowroomModel()->name, "Hatch Classic Display");
+}
+
 TEST_F(Menu, WhatTheLobbyBorrowsGoesBackToItAndLaunchesNothing) {
     Launch();
     auto& lobby = Scene::CreateWith<FakeLobby>("Lobby");
@@ -154,6 +181,35 @@ TEST_F(Menu, WhatTheLobbyBorrowsGoesBackToItAndLaunchesNothing) {
     hands.Press(Key::Return);
     EXPECT_EQ(lobby.calls, "open return e return return ");
     EXPECT_EQ(Scenes::ActiveName(), kMainMenuScene);
+}
+
+TEST_F(Menu, OnlinePressedWhileSignedOutOpensTheLobbyOnceThatSignInHasASession) {
+    LocalServices services;
+    Launch();
+    auto& lobby = Scene::CreateWith<FakeLobby>("Lobby");
+    lobby.inRoom = false;
+    Manager().lobbyController = lobby;
+    auto& auth = *TavrimoIntegration::TavrimoAuthManager::Instance();
+    const auto signInEnds = [&] { return RunInRealTimeUntil([&] { return !auth.IsBusy(); }, 30); };
+
+    // A sign-in that ends without a session leaves the player where they were, and a later one alone opens nothing.
+    Browser::Replace([](const std::string&) {});
+    auth.authTimeoutSeconds = 0.3f;
+    hands.Click("Button_Online");
+    ASSERT_TRUE(signInEnds());
+    EXPECT_EQ(lobby.calls, "");
+    ASSERT_TRUE(SignIn(*this, "Farai"));
+    EXPECT_EQ(lobby.calls, "");
+
+    auth.SignOut();
+    auth.authTimeoutSeconds = 30;
+    Manager().ToggleAccountPanel();
+    AnswerSignInPageAs("Farai");
+    hands.Click("Button_Online");
+    ASSERT_TRUE(signInEnds());
+    EXPECT_TRUE(auth.HasValidSession());
+    EXPECT_EQ(lobby.calls, "open ");
+    EXPECT_FALSE(Hands::Sees("AccountPanel"));
 }
 
 TEST_F(Menu, ChoicesOfPaintAndAccessoriesAreSavedAndSwatchesKeepTheirColours) {

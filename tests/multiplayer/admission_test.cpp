@@ -72,13 +72,16 @@ TEST_F(AdmissionTest, AnElectedHostTriesTwoMorePortsAndAnnouncesOnlyOnceItHasOne
     EXPECT_TRUE(session.IsHost());
     EXPECT_EQ(session.GetTransport()->port, base + 2);
     EXPECT_EQ(log.Count("StartHost() failed on port"), 2);
+    // A taken port is no error while another one serves.
+    EXPECT_TRUE(log.Has(fmt::format("StartHost() failed on port {}: cannot listen on 0.0.0.0:{}", base, base)));
+    EXPECT_EQ(log.Lines(Log::Level::Error), std::vector<std::string>{});
     EXPECT_EQ(log.Count("Announcing host endpoint"), 1);
 
     NetworkManagerSingletonGuard::ShutdownForAbort();
     Sockets::Bind(taken.emplace_back(Sockets::Open(SOCK_DGRAM)), "0.0.0.0", base + 2);
     NetworkManagerSingletonGuard::ConnectAsClient(match);
     EXPECT_FALSE(session.IsListening());
-    EXPECT_TRUE(log.Has("StartHost() failed on all attempted ports!"));
+    EXPECT_TRUE(log.Has("StartHost() failed on all attempted ports"));
     EXPECT_EQ(log.Count("Announcing host endpoint"), 1);
 }
 

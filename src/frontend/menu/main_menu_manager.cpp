@@ -62,7 +62,10 @@ void MainMenuManager::OnStart() {
 }
 
 void MainMenuManager::ShowOnly(const SceneObject* panel) {
+    const bool leavesShowroom = vehicleSelectPanel && vehicleSelectPanel->IsSelfActive() && panel != vehicleSelectPanel;
     for (SceneObject* step : {mainMenuPanel, eventFlyerSelectionPanel, vehicleSelectPanel}) Show(step, step == panel);
+    // The turntable stays in view behind every panel, so it must not keep a car that was only browsed.
+    if (leavesShowroom && Showroom()) Showroom()->ShowSelectedVehicle();
 }
 
 void MainMenuManager::PlayGame() {

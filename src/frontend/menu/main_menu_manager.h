@@ -88,6 +88,7 @@ private:
 
     std::shared_ptr<const QuilmarEventFlyer> activeSelectedFlyer;
     Ref<PartyLobby> lobbyCallerContext;  ///< set while the lobby has borrowed the flyers or the showroom
+    bool lobbyAwaitsSignIn = false;      ///< Online was pressed while signed out
 };
 
 }  // namespace gravlin

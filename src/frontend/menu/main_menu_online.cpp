@@ -17,7 +17,12 @@ void MainMenuManager::StartOnline() {
     if (auto* auth = TavrimoAuthManager::Instance()) {
         // While a sign-in is under way the line goes on asking for it.
         auth->OnAuthStateChanged.Subscribe(this, [this, auth] {
-            if (!auth->IsBusy()) RefreshOnlineStatus();
+            if (auth->IsBusy()) return;
+            RefreshOnlineStatus();
+            // Online goes on where it stopped for the sign-in, unless that failed or the player has moved on.
+            const bool stillOnMainPanel = !mainMenuPanel || mainMenuPanel->IsSelfActive();
+            if (std::exchange(lobbyAwaitsSignIn, false) && IsAuthenticated() && stillOnMainPanel)
+                OpenOnlineMultiplayer();
         });
     }
     if (!std::exchange(PartyLobby::ResumeLobbyOnMenuLoad(), false)) return;
@@ -58,6 +63,7 @@ void MainMenuManager::OpenOnlineMultiplayer() {
         SetText(onlineStatusText, "Sign in to Tavrimo to play online");
         // The account panel follows the sign-in, and offers its address should no browser come up.
         Show(accountPanel, true);
+        lobbyAwaitsSignIn = true;
         return TriggerAuthFlow();
     }
     if (!lobbyController) {

@@ -123,9 +123,13 @@ void VehicleSelectionManager::SwitchToPlayer2Selection(bool force) {
 }
 
 void VehicleSelectionManager::SwitchToPlayer1Selection() {
+    ShowSelectedVehicle();
+    Log::Info("[VehicleSelectionManager] Switched to Player 1 selection");
+}
+
+void VehicleSelectionManager::ShowSelectedVehicle() {
     currentPlayerSelecting = 1;
     ShowVehicle(StoredIndex(1));
-    Log::Info("[VehicleSelectionManager] Switched to Player 1 selection");
 }
 
 bool VehicleSelectionManager::HasPlayer2Selection() {

@@ -44,6 +44,8 @@ public:
     /// Unless forced, this goes back to player 1 when player 2 is choosing already.
     void SwitchToPlayer2Selection(bool force = false);
     void SwitchToPlayer1Selection();
+    /// Puts player 1's stored vehicle back on show, for when the player leaves without confirming the one on show.
+    void ShowSelectedVehicle();
     void SwitchPlayer() { SwitchToPlayer2Selection(false); }
     int GetCurrentPlayerSelecting() const { return currentPlayerSelecting; }
     bool IsSelectingPlayer2() const { return currentPlayerSelecting == 2; }

@@ -54,12 +54,13 @@ std::optional<uint16_t> StartHostNear(NetSession& session, uint16_t basePort) {
         const auto port = static_cast<uint16_t>(basePort + attempt - 1);
         BindTo(*session.GetTransport(), port);
         Log::Info("[NetworkManagerSingletonGuard] HOST binding on 0.0.0.0:{} (attempt {})...", port, attempt);
-        if (session.StartHost()) return port;
-        Log::Warning(
-            "[NetworkManagerSingletonGuard] StartHost() failed on port {}. Shutting down and trying next port...",
-            port);
+        // A taken port is expected on a machine that runs more than one copy, so only running out of ports is an
+        // error.
+        if (session.TryStartHost()) return port;
+        Log::Warning("[NetworkManagerSingletonGuard] StartHost() failed on port {}: {}. Trying the next port...", port,
+                     session.StartProblem());
     }
-    Log::Error("[NetworkManagerSingletonGuard] StartHost() failed on all attempted ports!");
+    Log::Error("[NetworkManagerSingletonGuard] StartHost() failed on all attempted ports: {}.", session.StartProblem());
     return std::nullopt;
 }
 

@@ -47,10 +47,14 @@ void NetSession::OnCreate() {
 }
 
 bool NetSession::StartServer() {
-    return StartServing(false);
+    return StartServing(false) || ReportStartProblem();
 }
 
 bool NetSession::StartHost() {
+    return TryStartHost() || ReportStartProblem();
+}
+
+bool NetSession::TryStartHost() {
     if (!StartServing(true)) return false;
     clients.push_back(kServerClientId);
     OnClientConnected.Raise(kServerClientId);
@@ -63,7 +67,7 @@ bool NetSession::StartClient() {
 }
 
 bool NetSession::Reconnect() {
-    if (!Open(&Transport::Connect)) return false;
+    if (!Open(&Transport::Connect)) return ReportStartProblem();
     dedicated = false;
     role = std::make_shared<ClientRole>(*this, *GetTransport());
     return true;
@@ -82,14 +86,17 @@ bool NetSession::Open(Status (Transport::*open)()) {
     const Status status = IsListening()     ? Failure{"it is running already"}
                           : !GetTransport() ? Failure{"it has no transport"}
                                             : (GetTransport()->*open)();
-    if (!status) {
-        Log::Error("[NetSession] The session cannot start: {}.", status.Error());
-        return false;
-    }
+    startProblem = status ? "" : status.Error();
+    if (!status) return false;
     localClientId = kServerClientId;
     disconnectReason.clear();
     linkLost = false;
     return true;
+}
+
+bool NetSession::ReportStartProblem() const {
+    Log::Error("[NetSession] The session cannot start: {}.", startProblem);
+    return false;
 }
 
 void NetSession::Shutdown(const std::string& reason) {

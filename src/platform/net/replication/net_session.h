@@ -75,6 +75,8 @@ public:
     /// Each is false, with the cause in the log, when the session is running already or the socket cannot be had.
     bool StartServer();
     bool StartHost();
+    /// As `StartHost`, but the cause of a failure is left in `StartProblem` for a caller that has another way to go.
+    bool TryStartHost();
     bool StartClient();
     /// As `StartClient`, and asks for the id that this peer had when its link was lost. A server that does not know it
     /// gives a new one.
@@ -94,6 +96,8 @@ public:
     /// In the order of their arrival; a host's own player is among them.
     const std::vector<ClientId>& ConnectedClients() const { return clients; }
     bool IsConnected(ClientId client) const;
+    /// Why the last start failed; empty after one that succeeded.
+    const std::string& StartProblem() const { return startProblem; }
     /// Why the last link ended, in the words of whoever ended it; empty when nobody said.
     const std::string& DisconnectReason() const { return disconnectReason; }
     /// The last link ended without a goodbye, so the peer may well come back.
@@ -125,6 +129,7 @@ private:
 
     bool Open(Status (Transport::*open)());
     bool StartServing(bool withOwnPlayer);
+    bool ReportStartProblem() const;
     void Send();
     void Deliver(ClientId sender, const protocol::Named& message);
     NetObject* FindObject(uint64_t id) const;
@@ -139,6 +144,7 @@ private:
     std::vector<ClientId> clients;
     std::map<uint64_t, NetObject*> objects;
     std::map<std::string, MessageHandler> messageHandlers;
+    std::string startProblem;
     std::string disconnectReason;
     bool linkLost = false;
     float sinceTick = 0;  ///< s
