@@ -136,8 +136,8 @@ void NetworkRaceDirector::ConcludeRace() {
     if (!lastScoresDue) {
         lastScoresDue = Time::Now() + kLastScoreWaitSeconds;
         Log::Info("[NetworkRaceDirector] Time is up. Waiting for every driver's last score.");
-        // Whoever is away now has no last score to send and did not finish, whether or not their grace has run out:
-        // decided here once, so that neither its end nor a return during the wait changes the result.
+        // Whoever is away now, with their own clock still running, did not finish, whether or not their grace has run
+        // out: decided here once, so that neither the end of a grace nor a return during the wait changes it.
         CheckForDNFs(0);
     }
     const auto owes = [this](const auto& entry) { return OwesLastScore(entry.first, entry.second); };
