@@ -93,20 +93,25 @@ TEST_F(DedicatedServerTest, AHostingEnvironmentRunsTheCourseAndTheProcessOutlive
     EXPECT_FALSE(Application::Current().quitRequested);
 }
 
-TEST_F(DedicatedServerTest, SaysWhenItSignsWithTheKeyThatEveryCopyShipsWith) {
-    constexpr std::string_view kWarning = "results are signed with the key that every copy of the game ships with";
+TEST_F(DedicatedServerTest, SaysAtStartWhenItSignsWithAKeyThatProvesLittle) {
+    constexpr std::string_view kShipped = "results are signed with the key that every copy of the game ships with";
+    constexpr std::string_view kOwn = "results are signed with this installation's own";
     const struct {
         const char* secret;
         const char* settings;  ///< the installation's own, over the shipped ones
-        bool warns;
-    } cases[] = {{"", "{}", true}, {"given", "{}", false}, {"", R"({"resultSigningKey": "ours"})", false}};
-    for (const auto& [secret, settings, warns] : cases) {
+        std::string_view warning;
+    } cases[] = {{"", "{}", kShipped},
+                 {"given", "{}", ""},
+                 {"", R"({"resultSigningKey": "ours"})", ""},
+                 {"", R"({"resultSigningKey": ""})", kOwn}};
+    for (const auto& [secret, settings, warning] : cases) {
         unsetenv("RACE_RESULT_HMAC_SECRET");
         if (*secret) setenv("RACE_RESULT_HMAC_SECRET", secret, 1);
         ASSERT_TRUE(Files::Write(Paths::Config() / "settings.json", settings));
-        const int before = log.Count(kWarning);
+        const int shipped = log.Count(kShipped), own = log.Count(kOwn);
         Run({"-port", std::to_string(Sockets::FreePort(SOCK_DGRAM))});
-        EXPECT_EQ(log.Count(kWarning) - before, warns ? 1 : 0) << secret << " " << settings;
+        EXPECT_EQ(log.Count(kShipped) - shipped, warning == kShipped ? 1 : 0) << secret << " " << settings;
+        EXPECT_EQ(log.Count(kOwn) - own, warning == kOwn ? 1 : 0) << secret << " " << settings;
     }
     unsetenv("RACE_RESULT_HMAC_SECRET");
 }

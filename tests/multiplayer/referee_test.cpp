@@ -220,6 +220,95 @@ TEST_F(RefereeTest, RanksOnTheScoresThatEachDriversOwnClockEndedOn) {
     EXPECT_EQ(receipt.placements[1].driftScore, 500);
 }
 
+TEST_F(RefereeTest, ADriverWhoseOwnClockIsShorterIsRankedOnWhatItEndedOnAndHoldsUpNobody) {
+    Serve();
+    NetSession& first = Join({.playerName = "Tino", .eventTimeLimit = 30});
+    Say(first, kStartedRace);
+    const double start = Time::Now();
+    RunFor(2);
+    NetSession& joiner = Join({.playerName = "Rudo", .eventTimeLimit = 12});
+    Say(joiner, kStartedRace);
+    RunFor(start + 14 - Time::Now());
+    Say(joiner, kDriftScore, Encode(ClientId{2}, 400.0f, 400.0f));
+    Say(joiner, kTimerExpired);
+    Say(joiner, kDriftScore, Encode(ClientId{2}, 9000.0f, 9000.0f));
+    EXPECT_EQ(Referee().CurrentPhase(), RacePhase::ActiveRacing);
+    // Its run is over, and leaving now gives up nothing.
+    joiner.Shutdown();
+    Say(first, kDriftScore, Encode(ClientId{1}, 500.0f, 500.0f));
+    RunFor(start + 30 - Time::Now());
+    Say(first, kTimerExpired);
+    ASSERT_EQ(Referee().CurrentPhase(), RacePhase::Finished);
+
+    EXPECT_FALSE(log.Has("No last score"));
+    const SignedMatchReceipt receipt = *FromJson<SignedMatchReceipt>(Referee().SignedReceipt());
+    ASSERT_EQ(receipt.placements.size(), 2u);
+    EXPECT_EQ(receipt.placements[0].playerId, "Tino");
+    EXPECT_EQ(receipt.placements[1].driftScore, 400);
+    EXPECT_FALSE(receipt.placements[1].isDNF);
+}
+
+TEST_F(RefereeTest, TheHostsRequestsWaitForTheResults) {
+    // Without a host token the first driver in is the party's host.
+    Serve();
+    NetSession& host = Join({.playerName = "Tino", .eventTimeLimit = 20});
+    NetSession& honest = Join({.playerName = "Rudo"});
+    bool isSentBack = false;
+    honest.SetMessageHandler(kReturnParty, [&](ClientId, ByteView) { isSentBack = true; });
+    Say(host, kStartedRace);
+    Say(honest, kStartedRace);
+    const double start = Time::Now();
+    for (const double at : {8, 14}) {
+        RunFor(start + at - Time::Now());
+        Say(host, kRequestRestart);
+        Say(host, kRequestReturnParty);
+        ASSERT_EQ(Referee().CurrentPhase(), RacePhase::ActiveRacing) << at;
+    }
+    Say(honest, kDriftScore, Encode(ClientId{2}, 300.0f, 300.0f));
+    RunFor(start + 20 - Time::Now());
+    Say(host, kTimerExpired);
+    Say(honest, kTimerExpired);
+    ASSERT_EQ(Referee().CurrentPhase(), RacePhase::Finished);
+    EXPECT_NEAR(Time::Now() - start, 20, 0.5);
+    EXPECT_EQ(log.Count("mid-race. Ignored"), 1);
+    const SignedMatchReceipt receipt = *FromJson<SignedMatchReceipt>(Referee().SignedReceipt());
+    ASSERT_EQ(receipt.placements.size(), 2u);
+    EXPECT_EQ(receipt.placements[0].playerId, "Rudo");
+
+    // Once the results are out, the host's restart counts down again.
+    Say(host, kRequestRestart);
+    EXPECT_EQ(Referee().CurrentPhase(), RacePhase::GridCountdown);
+    EXPECT_EQ(Referee().PlayerStates().size(), 2u);
+    EXPECT_FALSE(isSentBack);
+}
+
+TEST_F(RefereeTest, AServerWhoseResultsAreOutRacesAgainOnlyAtTheHostsRestart) {
+    Serve({.joinToken = "party"});
+    NetSession& host = Join({.joinToken = "party", .eventTimeLimit = 10});
+    NetSession& other = Join({.joinToken = "party"});
+    const auto race = [&] {
+        Say(host, kStartedRace);
+        RunFor(10.5);
+        Say(host, kTimerExpired);
+        Say(other, kTimerExpired);
+        ASSERT_EQ(Referee().CurrentPhase(), RacePhase::Finished);
+    };
+    race();
+    Say(host, kRequestRestart);
+    race();
+    Say(host, kRequestReturnParty);
+    host.Shutdown();
+    other.Shutdown();
+    ASSERT_TRUE(Await([&] { return server->ConnectedClients().empty(); }));
+
+    // Somebody else with the token, after the party has gone: neither a GO nor waiting starts a race.
+    NetSession& forger = Join({.joinToken = "party", .eventTimeLimit = 10});
+    Say(forger, kStartedRace);
+    RunFor(Referee().cinematicIntroDelaySeconds + 2);
+    EXPECT_EQ(Referee().CurrentPhase(), RacePhase::WaitingForPlayers);
+    EXPECT_EQ(log.Count("Generating signed match results"), 2);
+}
+
 TEST_F(RefereeTest, AClientSpeaksOnlyForItselfAndOnlyInFiniteNumbers) {
     Serve();
     NetSession& first = Join({.eventTimeLimit = 90});
@@ -277,6 +366,31 @@ TEST_F(RefereeTest, ADriverWhoStaysAwayComesLastWhateverTheirScore) {
     EXPECT_EQ(receipt.dnfPlayers, 1);
     EXPECT_EQ(receipt.placements.at(1).clientId, 1u);
     EXPECT_EQ(receipt.placements.at(1).dnfReason, "Disconnect timeout");
+}
+
+TEST_F(RefereeTest, ADriverAwayWhenTheTimeIsUpIsDnfThoughTheirGraceRunsOutOnlyInTheWait) {
+    Serve();
+    NetSession& leaver = Join({.playerName = "Tino", .eventTimeLimit = 20});
+    // Never says that its clock ran out, so the referee waits its full few seconds.
+    Join({.playerName = "Rudo"});
+    Say(leaver, kStartedRace);
+    const double start = Time::Now();
+    Referee().SubmitDriftScore(1, 9000, 0);
+    RunFor(12);
+    leaver.Shutdown();
+    ASSERT_TRUE(Await([&] { return !server->IsConnected(1); }));
+    RunFor(start + 20.5 - Time::Now());
+    ASSERT_TRUE(log.Has("Time is up."));
+    EXPECT_TRUE(log.Has("Player DNF: ClientId=1"));
+    RunFor(4);
+    ASSERT_EQ(Referee().CurrentPhase(), RacePhase::Finished);
+
+    EXPECT_EQ(log.Count("Player DNF: ClientId=1"), 1);
+    const SignedMatchReceipt receipt = *FromJson<SignedMatchReceipt>(Referee().SignedReceipt());
+    EXPECT_EQ(receipt.dnfPlayers, 1);
+    ASSERT_EQ(receipt.placements.size(), 2u);
+    EXPECT_EQ(receipt.placements[0].playerId, "Rudo");
+    EXPECT_TRUE(receipt.placements[1].isDNF);
 }
 
 TEST_F(RefereeTest, TwoCarsTakeTheCircuitsGatesTogetherAndAShortCutDoesNotCount) {

@@ -109,6 +109,7 @@ float NetworkRaceDirector::TimeLimit() const {
 }
 
 void NetworkRaceDirector::UpdateWaitingForPlayers() {
+    if (hasPostedResults) return;
     if (!playerStates.empty() && Elapses(waitingTimer, cinematicIntroDelaySeconds)) StartGridCountdown();
 }
 
@@ -125,7 +126,7 @@ void NetworkRaceDirector::UpdateCountdown() {
 
 void NetworkRaceDirector::UpdateRace() {
     if (lastScoresDue) return ConcludeRace();
-    if (elapsedRaceTime < TimeLimit()) return CheckForDNFs();
+    if (elapsedRaceTime < TimeLimit()) return CheckForDNFs(disconnectGracePeriodSeconds);
     Log::Warning("[NetworkRaceDirector] Match duration limit ({}s) reached. Finishing match.", TimeLimit());
     ConcludeRace();
 }
@@ -135,6 +136,9 @@ void NetworkRaceDirector::ConcludeRace() {
     if (!lastScoresDue) {
         lastScoresDue = Time::Now() + kLastScoreWaitSeconds;
         Log::Info("[NetworkRaceDirector] Time is up. Waiting for every driver's last score.");
+        // Whoever is away now, with their own clock still running, did not finish, whether or not their grace has run
+        // out: decided here once, so that neither the end of a grace nor a return during the wait changes it.
+        CheckForDNFs(0);
     }
     const auto owes = [this](const auto& entry) { return OwesLastScore(entry.first, entry.second); };
     if (Time::Now() < *lastScoresDue && std::ranges::any_of(playerStates, owes)) return;
@@ -185,6 +189,12 @@ void NetworkRaceDirector::HandleClientRaceStarted(ClientId clientId) {
     // A driver has one GO a race; more would let them hold the clock back for good.
     if (!driversStarted.insert(clientId).second)
         return Log::Warning("[NetworkRaceDirector] ClientId={} sent another GO. Ignored.", clientId);
+    if (hasPostedResults && currentPhase == RacePhase::WaitingForPlayers) {
+        return Log::Warning(
+            "[NetworkRaceDirector] ClientId={} sent a GO after this match's results. Ignored: only the party's host "
+            "starts another race.",
+            clientId);
+    }
     Log::Info("[NetworkRaceDirector] ClientId={} notified race started (GO).", clientId);
     if (MayRestartRaceClock()) {
         RestartRaceClock();
@@ -222,6 +232,7 @@ void NetworkRaceDirector::NotifyTimerExpired() {
 bool NetworkRaceDirector::FinishRace() {
     if (currentPhase != RacePhase::GridCountdown && currentPhase != RacePhase::ActiveRacing) return false;
     currentPhase = RacePhase::Finished;
+    hasPostedResults = true;
     SetAllVehiclesActive(false);
     CalculateFinalPlacements();
     const std::string receipt = GenerateSignedResults();
@@ -242,6 +253,7 @@ Routine NetworkRaceDirector::PostMatchResetRoutine() {
 
 void NetworkRaceDirector::RequestRestart() {
     if (IsServer()) {
+        hasPostedResults = false;
         ResetToWaiting();
         StartGridCountdown();
     } else if (IsClient()) {
@@ -265,6 +277,7 @@ bool NetworkRaceDirector::StartWaitingForPlayers() {
     driversStarted.clear();
     driversTimedOut.clear();
     lastScoresDue.reset();
+    hasRefusedHostRequest = false;
     playerStates.clear();
     SetPhase(RacePhase::WaitingForPlayers);
     SetStatus("Waiting for players...");

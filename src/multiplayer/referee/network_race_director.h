@@ -99,6 +99,10 @@ private:
     bool OwesLastScore(ClientId clientId, const PlayerRaceState& driver) const;
     void HandleClientRaceStarted(ClientId clientId);
     void HandleClientTimerExpired(ClientId clientId);
+    /// How long the driver's own clock ran: the time they came with, when it is usable and shorter than the race's.
+    float OwnTimeLimitOf(ClientId clientId) const;
+    /// Whether the party's host may restart the race or take the party back now; says once a race when it may not.
+    bool AcceptsHostRequest(ClientId sender, std::string_view request);
     void StartRaceClock();
     void RestartRaceClock();
     bool MayRestartRaceClock() const;
@@ -112,7 +116,8 @@ private:
     void HandlePlayerConnected(ClientId clientId);
     void HandlePlayerDisconnected(ClientId clientId);
     void CheckAllClientsDisconnected();
-    void CheckForDNFs();
+    /// Gives up every driver who has been away for `graceSeconds` without having sent their last score.
+    void CheckForDNFs(float graceSeconds);
     void CheckLapCompletion(PlayerRaceState& driver);
     void CalculateFinalPlacements();
     std::string GenerateSignedResults() const;
@@ -144,6 +149,8 @@ private:
     std::set<ClientId> driversStarted;             ///< whose GO this race has heard
     std::set<ClientId> driversTimedOut;            ///< whose clock has run out, their last score sent before: it stands
     std::optional<double> lastScoresDue;           ///< game time, s, once the race's time is up
+    bool hasPostedResults = false;       ///< from then on only the host's restart starts another race
+    bool hasRefusedHostRequest = false;  ///< a host's request mid-race, this race: said the first time only
     std::string signedReceipt;
     RoutineHandle postMatchReset;
 };

@@ -54,11 +54,12 @@ void NetworkRaceDirector::CheckAllClientsDisconnected() {
     ResetToWaiting();
 }
 
-void NetworkRaceDirector::CheckForDNFs() {
+void NetworkRaceDirector::CheckForDNFs(float graceSeconds) {
     std::vector<ClientId> givenUp;
     for (auto& [client, driver] : playerStates) {
-        if (!driver.isDisconnected || driver.isFinished) continue;
-        if (Time::Now() - driver.disconnectTime < disconnectGracePeriodSeconds) continue;
+        // One whose own time was up has finished their run, whenever they leave.
+        if (!driver.isDisconnected || driver.isFinished || driversTimedOut.contains(client)) continue;
+        if (Time::Now() - driver.disconnectTime < graceSeconds) continue;
         driver.isDNF = driver.isFinished = true;
         driver.finishTime = elapsedRaceTime;
         givenUp.push_back(client);

@@ -67,11 +67,13 @@ std::span<const NetworkRaceDirector::MessageRoute> NetworkRaceDirector::MessageR
          }},
         {RaceMessages::kRequestRestart, Sender::PartyHost,
          [](Referee& referee, ClientId sender, ByteView) {
+             if (!referee.AcceptsHostRequest(sender, RaceMessages::kRequestRestart)) return;
              Log::Info("[NetworkRaceDirector] Host requested match restart from ClientId={}", sender);
              referee.RequestRestart();
          }},
         {RaceMessages::kRequestReturnParty, Sender::PartyHost,
          [](Referee& referee, ClientId sender, ByteView) {
+             if (!referee.AcceptsHostRequest(sender, RaceMessages::kRequestReturnParty)) return;
              Log::Info("[NetworkRaceDirector] Host requested ReturnPartyToLobby from ClientId={}", sender);
              referee.BroadcastReturnPartyToLobby();
          }},
@@ -83,10 +85,27 @@ std::span<const NetworkRaceDirector::MessageRoute> NetworkRaceDirector::MessageR
     return kRoutes;
 }
 
+bool NetworkRaceDirector::AcceptsHostRequest(ClientId sender, std::string_view request) {
+    // The game asks only from its run-end and results screens. Mid-race a restart would hold the race up for good, and
+    // a return would throw the other drivers out of it.
+    if (currentPhase == RacePhase::WaitingForPlayers || currentPhase == RacePhase::Finished) return true;
+    if (!std::exchange(hasRefusedHostRequest, true)) {
+        Log::Warning("[NetworkRaceDirector] ClientId={} sent {} mid-race. Ignored until the results are out.", sender,
+                     request);
+    }
+    return false;
+}
+
+float NetworkRaceDirector::OwnTimeLimitOf(ClientId clientId) const {
+    const auto* admission = session ? session->Object().Get<Admission>() : nullptr;
+    const float brought = admission ? admission->TimeLimitOf(clientId) : 0;
+    return IsUsableLimit(brought) ? std::min(brought, TimeLimit()) : TimeLimit();
+}
+
 void NetworkRaceDirector::HandleClientTimerExpired(ClientId clientId) {
     const bool isRacing = currentPhase == RacePhase::ActiveRacing;
-    // No driver's clock started before the race did, so a report before the race's own time is up is no report.
-    const auto earliest = static_cast<float>(firstStartTime + TimeLimit() - Time::Now());
+    // No driver's clock started before the race did, so a report before the driver's own time can be up is no report.
+    const auto earliest = static_cast<float>(firstStartTime + OwnTimeLimitOf(clientId) - Time::Now());
     if (isRacing && earliest > kClockSlackSeconds)
         return Log::Warning("[NetworkRaceDirector] ClientId={} reported its timer expired {:.0f}s early. Ignored.",
                             clientId, earliest);
@@ -94,8 +113,8 @@ void NetworkRaceDirector::HandleClientTimerExpired(ClientId clientId) {
     if (isRacing && TimeRemaining() > kClockSlackSeconds) {
         driversTimedOut.insert(clientId);
         return Log::Info(
-            "[NetworkRaceDirector] ClientId={} reported its timer expired {:.0f}s before the race's, which a later "
-            "GO started again. Its last score stands.",
+            "[NetworkRaceDirector] ClientId={} reported its timer expired {:.0f}s before the race's, which was "
+            "longer or a later GO started again. Its last score stands.",
             clientId, TimeRemaining());
     }
     Log::Info("[NetworkRaceDirector] ClientId={} reported event timer expired. Concluding race.", clientId);

@@ -53,4 +53,8 @@ bool SignsWithTheShippedKey() {
     return shipped && !configured.empty() && configured == shipped->resultSigningKey;
 }
 
+bool SignsWithItsOwnKey() {
+    return !Process::Environment("RACE_RESULT_HMAC_SECRET") && DeploymentSettings::Current().resultSigningKey.empty();
+}
+
 }  // namespace gravlin::TavrimoIntegration::Network

@@ -11,4 +11,7 @@ std::string ResultSigningKey();
 /// Whether that is the key in the settings that the game ships with, which every copy holds.
 bool SignsWithTheShippedKey();
 
+/// Whether it is the installation's own, which no platform knows.
+bool SignsWithItsOwnKey();
+
 }  // namespace gravlin::TavrimoIntegration::Network

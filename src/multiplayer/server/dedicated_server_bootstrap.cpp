@@ -76,6 +76,8 @@ void DedicatedServerBootstrap::OnStart() {
             "[DedicatedServerBootstrap] RACE_RESULT_HMAC_SECRET is not set, so results are signed with the key that "
             "every copy of the game ships with: a receipt shows only that some copy of the game signed it.");
     }
+    // Made now rather than at the first result, so that its warning is there before anybody races.
+    if (SignsWithItsOwnKey()) ResultSigningKey();
     if (!Listen()) {
         ShutdownServer("Start failed");
         return Application::Quit(1);

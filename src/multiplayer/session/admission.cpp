@@ -38,6 +38,7 @@ Admission& Admission::Install(NetSession& session, AdmissionRules rules) {
     Admission& admission = session.Object().GetOrAdd<Admission>();
     admission.rules = std::move(rules);
     admission.tokens.clear();
+    admission.timeLimits.clear();
     admission.raceEvent.reset();
     if (NetworkRaceDirector::IsUsableLimit(admission.rules.raceEvent.timeLimit)) {
         admission.raceEvent = admission.rules.raceEvent;
@@ -62,6 +63,11 @@ std::string Admission::JoinTokenOf(ClientId client) const {
     return found != tokens.end() && Object().Get<NetSession>()->IsConnected(client) ? found->second : "";
 }
 
+float Admission::TimeLimitOf(ClientId client) const {
+    const auto found = timeLimits.find(client);
+    return found != timeLimits.end() && Object().Get<NetSession>()->IsConnected(client) ? found->second : 0;
+}
+
 void Admission::Judge(const ConnectionRequest& request, ConnectionAnswer& answer) {
     const auto read = ClientConnectionPayload::Read(request.payload);
     // The reader's own words quote the payload, which holds the token.
@@ -75,8 +81,11 @@ void Admission::Judge(const ConnectionRequest& request, ConnectionAnswer& answer
         answer.reason = "This match is for another party.";
         return Log::Warning("[Admission] Refused ClientId={}: its join token is not this match's.", request.clientId);
     }
-    std::erase_if(tokens, [this](const auto& entry) { return !Object().Get<NetSession>()->IsConnected(entry.first); });
+    const auto isGone = [this](const auto& entry) { return !Object().Get<NetSession>()->IsConnected(entry.first); };
+    std::erase_if(tokens, isGone);
+    std::erase_if(timeLimits, isGone);
     tokens[request.clientId] = token;
+    timeLimits[request.clientId] = payload ? payload->eventTimeLimit : 0;
     if (!payload) return SettleEvent(request.clientId, {});
     Register(request.clientId, *payload);
     SettleEvent(request.clientId,

@@ -39,6 +39,8 @@ public:
 
     /// Empty for a client that is not connected.
     std::string JoinTokenOf(ClientId client) const;
+    /// The length of the client's own race clock, as it came with it, s; 0 for a client that is not connected.
+    float TimeLimitOf(ClientId client) const;
 
 private:
     void Judge(const ConnectionRequest& request, ConnectionAnswer& answer);
@@ -49,6 +51,7 @@ private:
 
     AdmissionRules rules;
     std::map<ClientId, std::string> tokens;
+    std::map<ClientId, float> timeLimits;  ///< s, unchecked
     std::optional<PendingEvent> raceEvent;
 };
 
