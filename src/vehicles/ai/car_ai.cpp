@@ -4,6 +4,7 @@
 #include "platform/core/random.h"
 #include "platform/navigation/navigation_surface.h"
 #include "platform/physics/collider.h"
+#include "platform/physics/physics.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/physics/wheel_collider.h"
 
@@ -13,6 +14,21 @@ namespace {
 constexpr float kPatrolRadius = 100;    ///< m
 constexpr float kSnapDistance = 150;    ///< m
 constexpr float kSamePoint = 0.00001f;  ///< m
+/// The band above `carFront` in which it sees what is in its way: a car's body, under a gate's banner.
+constexpr float kBandAboveNose = 0.2f;  ///< m to its middle
+constexpr float kBandHeight = 1.2f;     ///< m
+constexpr float kOnTheRoad = 0.3f;      ///< m off the navigation mesh that still counts as on it
+constexpr float kGiveUpPassing = 30;    ///< m away from a car it was passing
+constexpr float kSwerve = 60;           ///< degrees off the line to a car's middle in which it swerves out behind it
+constexpr float kFar = 50;              ///< m, to a point that only gives a direction
+
+/// Whether a car ahead is near enough to be in the way: within `kLookReach` of the nose, and further by the time that
+/// it would take to close on it.
+bool InReach(const RigidBody* own, const RigidBody& other, Vec3 nose, Vec3 along, float halfLength) {
+    const float gap = Dot(other.Object().Position() - nose, along) - halfLength;
+    const float closing = std::max((own ? Dot(own->Velocity(), along) : 0) - Dot(other.Velocity(), along), 0.0f);
+    return gap <= CarAI::kLookReach + closing * CarAI::kLookTime;
+}
 
 int AreaBit(const std::string& name) {
     const int area = NavigationMesh::AreaIndex(name);
@@ -73,10 +89,99 @@ void CarAI::PoseWheels() const {
 }
 
 void CarAI::Steer() {
-    const float steer = SteerToward(Object().PointToLocal(PostionToFollow), MaxSteeringAngle);
+    const float steer = SteerToward(Object().PointToLocal(Aim()), MaxSteeringAngle);
     for (WheelCollider* wheel : {frontLeft.Get(), frontRight.Get()})
         if (wheel) wheel->steerAngle = steer;
     LocalMaxSpeed = SpeedLimitFor(steer, MaxRPM);
+}
+
+// Another car in the way is driven round on a side with room, first beside its tail and then on past its nose; the
+// side once taken is kept until the car is behind. With room on neither side it waits behind the car rather than
+// shove it down the road.
+Vec3 CarAI::Aim() {
+    wayBlocked = false;
+    const SceneObject& front = carFront ? *carFront : Object();
+    const Vec3 nose = front.Position();
+    Vec3 along = Normalized(Flat(PostionToFollow - nose));
+    if (Length(along) == 0) along = Normalized(Flat(Object().Forward()));
+    const float halfLength = std::max(Length(Flat(nose - Object().Position())), 1.0f);
+    if (passing && !StillPassing(*passing, nose, along, halfLength)) passing = nullptr;
+    RigidBody* other = passing ? passing.Get() : CarInTheWay(nose, along, halfLength);
+    if (!other) return PostionToFollow;
+
+    // Measured along the other car where it heads our way, which is the road's way: the line to a near corner of
+    // the path swings round as the car goes by.
+    const Vec3 centre = other->Object().Position(), heading = Normalized(Flat(other->Object().Forward()));
+    const Vec3 road = Dot(heading, along) > 0.5f ? heading : along, across = Cross(kUp, road);
+    const float depth = Dot(centre - nose, road), side = Dot(centre - nose, across);
+    // Round it on the side that the path goes on, or else on the other; once on its way round, a side that closes
+    // makes it wait, since turning across to the other would take it into the car.
+    const float first = passing ? passSide : Dot(PostionToFollow - centre, across) < 0 ? -1.0f : 1.0f;
+    const bool committed = passing;
+    for (const float choice : {first, -first}) {
+        const Vec3 beside = centre + across * (choice * (Width + kPassMargin));
+        // Beside it already, it drives on past: the room it needed is where it is.
+        const bool alongside = committed && depth - halfLength <= 0;
+        if (!alongside && !HasRoom(beside, road, halfLength, *other)) {
+            if (committed) break;
+            continue;
+        }
+        passing = other;
+        passSide = choice;
+        // Close behind it, a gentle turn would still catch its tail: it swerves out at near full lock, slowly.
+        const float tail = depth - halfLength;
+        if (tail > 0 && std::abs(side) < Width + kPassMargin / 2)
+            return nose + (Yaw(choice * kSwerve) * Normalized(Flat(centre - nose))) * kFar;
+        return tail > 1 ? beside - road * halfLength : beside + road * (2 * halfLength);
+    }
+    if (!committed) passing = nullptr;
+    wayBlocked = true;
+    return PostionToFollow;
+}
+
+// Only a car that it closes on is in its way: one that drives off ahead as fast as it does is followed, not passed.
+RigidBody* CarAI::CarInTheWay(Vec3 nose, Vec3 along, float halfLength) const {
+    const RigidBody* own = Object().Get<RigidBody>();
+    const float speed = own ? std::max(Dot(own->Velocity(), along), 0.0f) : 0;
+    const float reach = kLookReach + speed * kLookTime;
+    const QueryFilter cars{.accept = [own](const Collider& collider) {
+        const RigidBody* body = collider.AttachedBody();
+        return body && body != own;
+    }};
+    RigidBody* nearest = nullptr;
+    float nearestGap = INFINITY;
+    for (Collider* collider : Physics::OverlapBox(nose + along * (reach / 2) + kUp * kBandAboveNose,
+                                                  {Width + kPassMargin, kBandHeight, reach}, Facing(along), cars)) {
+        RigidBody* body = collider->AttachedBody();
+        const float gap = Dot(body->Object().Position() - nose, along);
+        if (InReach(own, *body, nose, along, halfLength) && gap < nearestGap) nearest = body, nearestGap = gap;
+    }
+    return nearest;
+}
+
+// A pass goes on while the other car is beside it, or ahead and still being closed on.
+bool CarAI::StillPassing(const RigidBody& other, Vec3 nose, Vec3 along, float halfLength) const {
+    const Vec3 offset = Flat(other.Object().Position() - Object().Position());
+    if (Dot(offset, along) < -(2 * halfLength + 1) || Length(offset) > kGiveUpPassing ||
+        std::abs(Dot(offset, Cross(kUp, along))) > 2 * (Width + kPassMargin))
+        return false;
+    return InReach(Object().Get<RigidBody>(), other, nose, along, halfLength);
+}
+
+// Room is a car's length of road beside the other car, clear of walls, posts and every other car.
+bool CarAI::HasRoom(Vec3 place, Vec3 along, float halfLength, const RigidBody& other) const {
+    const NavigationMesh* mesh = SceneMesh();
+    const auto road = mesh ? mesh->NearestPoint(place, kOnTheRoad * 4, NavMeshLayerBite) : std::nullopt;
+    if (!road || Length(Flat(*road - place)) > kOnTheRoad) return false;
+    const RigidBody* own = Object().Get<RigidBody>();
+    const QueryFilter others{.accept = [own, &other](const Collider& collider) {
+        const RigidBody* body = collider.AttachedBody();
+        return !body || (body != own && body != &other);
+    }};
+    const float height = (carFront ? carFront->Position().y : Object().Position().y) + kBandAboveNose;
+    return Physics::OverlapBox({place.x, height, place.z}, {Width, kBandHeight, 2 * halfLength + 1}, Facing(along),
+                               others)
+        .empty();
 }
 
 void CarAI::FollowPath() {
@@ -103,6 +208,7 @@ void CarAI::Drive() {
         allowMovement = false;
         return FullBrake();
     }
+    if (wayBlocked) return FullBrake();
     float rpm = 0;
     const auto wheels = Wheels();
     for (WheelCollider* wheel : wheels) {

@@ -9,6 +9,7 @@
 
 namespace gravlin {
 
+class RigidBody;
 class WheelCollider;
 
 /// Drives a car on its own over the scene's navigation mesh: it follows the corners of a path with its front wheels,
@@ -36,6 +37,10 @@ public:
     std::vector<Vec3> waypoints;
     float LocalMaxSpeed = 0;   ///< rpm, this step's limit
     float MovementTorque = 1;  ///< motor torque per wheel is this times 400 N·m
+    float Width = 1.8f;        ///< m across the body: the room it looks for beside another car in its way
+    Ref<RigidBody> passing;    ///< the car in its way that it is driving round
+    float passSide = 0;        ///< +1 passes that car on its right, -1 on its left
+    bool wayBlocked = false;   ///< a car in its way with no room on either side: it waits behind it
 
     static constexpr float kTorquePerUnit = 400;  ///< N·m
     static constexpr float kFullBrake = 5000;     ///< N·m
@@ -43,6 +48,9 @@ public:
     static constexpr float kTightTurnAngle = 15;  ///< degrees of steer
     static constexpr float kReach = 2;            ///< m from `carFront` at which a waypoint is passed
     static constexpr size_t kKeptWaypoints = 30;
+    static constexpr float kLookReach = 2.5f;   ///< m between its nose and a car's tail at which it sees that car
+    static constexpr float kLookTime = 1.5f;    ///< s of closing on a car that it looks further ahead
+    static constexpr float kPassMargin = 0.8f;  ///< m between its side and the side of a car it passes
 
     void ForceNewPath(const SceneObject& destination);
     void ForceClearPath();
@@ -64,6 +72,11 @@ private:
     std::array<WheelCollider*, 4> Wheels() const;
     void PoseWheels() const;
     void Steer();
+    /// Where it steers: the path's point, or beside a car in its way.
+    Vec3 Aim();
+    RigidBody* CarInTheWay(Vec3 nose, Vec3 along, float halfLength) const;
+    bool StillPassing(const RigidBody& other, Vec3 nose, Vec3 along, float halfLength) const;
+    bool HasRoom(Vec3 place, Vec3 along, float halfLength, const RigidBody& other) const;
     void FollowPath();
     void Drive();
     void FullBrake() const;

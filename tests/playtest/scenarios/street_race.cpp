@@ -239,7 +239,50 @@ void Play(Playtest& game) {
     game.Shot("run-out-mid-race");
 }
 
+// A player who waits on the grid after E is neither shoved down the course nor credited a gate: the rivals behind
+// find their way round the car, and every one goes on from gate to gate.
+void WaitOnTheGrid(Playtest& game) {
+    TownTour tour(game, kEvent);
+    ClearTraffic();
+    RaceEvent& circuit = EventNamed("Market Block Circuit");
+    tour.Car().Object().SetPose(circuit.startingPoints[0]->WorldPose());
+    game.RunFor(0.5);
+    Stop(game, tour);
+    LineUp(game, tour, circuit, nullptr);
+
+    RaceManager& manager = *RaceManager::Instance();
+    const Vec3 held = tour.Car().Object().Position();
+    float moved = 0;
+    int credited = 0;
+    const double start = Time::Now();
+    bool shot = false;
+    while (Time::Now() < start + 10) {
+        game.RunFrames();
+        moved = std::max(moved, Distance(Flat(held), Flat(tour.Car().Object().Position())));
+        credited = std::max(credited, manager.currentCheckpoint);
+        if (!shot && Time::Now() > start + 2.5) {
+            game.Shot("grid-wait-rivals-passing");
+            shot = true;
+        }
+    }
+    game.Shot("grid-wait-after-10-s");
+    std::string gates;
+    for (const SceneObject* rival : circuit.aiDrivers)
+        gates += fmt::format(" {}", rival->Get<RacingAIController>()->nextCheckpointIndex);
+    fmt::print(
+        "after 10 s still on the grid: the car moved {:.2f} m at most, {:.0f} km/h now; checkpoint {} "
+        "credited; the rivals' next gates:{}\n",
+        moved, tour.Car().currentSpeed, credited, gates);
+    Expect(moved < 1, fmt::format("the waiting car to stay on its slot (moved {:.2f} m)", moved));
+    Expect(credited == 0 && manager.isRaceActive, "no gate credited to a car that waits");
+    for (const SceneObject* rival : circuit.aiDrivers)
+        Expect(rival->Get<RacingAIController>()->nextCheckpointIndex >= 2,
+               fmt::format("{} past the waiting car and on from gate to gate (next gate {})", rival->name,
+                           rival->Get<RacingAIController>()->nextCheckpointIndex));
+}
+
 const Scenario kScenario("street-race", Play);
+const Scenario kGridScenario("street-race-grid-wait", WaitOnTheGrid);
 
 }  // namespace
 }  // namespace gravlin
