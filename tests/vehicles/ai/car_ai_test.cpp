@@ -1,5 +1,7 @@
 #include "vehicles/ai/car_ai.h"
 #include "platform/navigation/navigation_surface.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/rigid_body.h"
 #include "platform/scene/scene.h"
 #include "support/engine_test.h"
 
@@ -52,6 +54,54 @@ TEST_F(CarAITest, ADestinationBehindLeavesItStanding) {
     RunFor(1);
     EXPECT_TRUE(car->waypoints.empty());
     EXPECT_FALSE(car->allowMovement);
+}
+
+SceneObject& Block(const char* name, Vec3 at, Vec3 size) {
+    SceneObject& block = Scene::Create(name, at);
+    block.Add<BoxCollider>([&](BoxCollider& box) {
+        box.size = size;
+        box.center = {0, size.y / 2, 0};
+    });
+    return block;
+}
+
+// A car in the path is driven round on the side with room, the side that the path goes on first; with room on
+// neither side it waits behind it. A car in the next lane, or far ahead of a car at rest, is not in the way.
+TEST_F(CarAITest, ACarInThePathIsDrivenRoundOnASideWithRoomOrWaitedBehind) {
+    const struct {
+        const char* what;
+        Vec3 parked;
+        std::vector<float> walls;  ///< x of walls along the road
+        bool inTheWay;
+        float side;
+        bool blocked;
+    } cases[] = {
+        {"just left of the path", {-0.5f, 0, 3.2f}, {}, true, 1, false},
+        {"just right of the path", {0.5f, 0, 3.2f}, {}, true, -1, false},
+        {"with a wall on its right", {-0.5f, 0, 3.2f}, {3}, true, -1, false},
+        {"with walls on both sides", {0, 0, 3.2f}, {-3, 3}, false, 0, true},
+        {"in the next lane", {3.2f, 0, 3.2f}, {}, false, 0, false},
+        {"far ahead", {0, 0, 25}, {}, false, 0, false},
+    };
+    for (const auto& c : cases) {
+        car->CustomDestination = Marker({0, 0, 35});
+        car->ForceClearPath();
+        car->passing = nullptr;
+        SceneObject& parked = Block("parked", c.parked, {1.8f, 1.4f, 4.2f});
+        parked.Add<RigidBody>().isKinematic = true;
+        std::vector<Ref<SceneObject>> walls;
+        for (const float x : c.walls) walls.push_back(Block("wall", {x, 0, 3.2f}, {0.5f, 2, 12}));
+        RunFor(0.1);
+        EXPECT_EQ(car->passing.Get() == parked.Get<RigidBody>(), c.inTheWay) << c.what;
+        if (c.inTheWay) {
+            EXPECT_EQ(car->passSide, c.side) << c.what;
+        }
+        EXPECT_EQ(car->wayBlocked, c.blocked) << c.what;
+        parked.Destroy();
+        for (SceneObject* wall : walls) wall->Destroy();
+        car->CustomDestination->Destroy();
+        RunFrames();
+    }
 }
 
 }  // namespace
