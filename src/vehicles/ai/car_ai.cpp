@@ -21,14 +21,7 @@ constexpr float kOnTheRoad = 0.3f;      ///< m off the navigation mesh that stil
 constexpr float kGiveUpPassing = 30;    ///< m away from a car it was passing
 constexpr float kSwerve = 60;           ///< degrees off the line to a car's middle in which it swerves out behind it
 constexpr float kFar = 50;              ///< m, to a point that only gives a direction
-
-/// Whether a car ahead is near enough to be in the way: within `kLookReach` of the nose, and further by the time that
-/// it would take to close on it.
-bool InReach(const RigidBody* own, const RigidBody& other, Vec3 nose, Vec3 along, float halfLength) {
-    const float gap = Dot(other.Object().Position() - nose, along) - halfLength;
-    const float closing = std::max((own ? Dot(own->Velocity(), along) : 0) - Dot(other.Velocity(), along), 0.0f);
-    return gap <= CarAI::kLookReach + closing * CarAI::kLookTime;
-}
+constexpr float kPastTheNose = 5;       ///< m beyond a car's nose that it heads for while beside it
 
 int AreaBit(const std::string& name) {
     const int area = NavigationMesh::AreaIndex(name);
@@ -104,43 +97,61 @@ Vec3 CarAI::Aim() {
     const Vec3 nose = front.Position();
     Vec3 along = Normalized(Flat(PostionToFollow - nose));
     if (Length(along) == 0) along = Normalized(Flat(Object().Forward()));
-    const float halfLength = std::max(Length(Flat(nose - Object().Position())), 1.0f);
-    if (passing && !StillPassing(*passing, nose, along, halfLength)) passing = nullptr;
-    RigidBody* other = passing ? passing.Get() : CarInTheWay(nose, along, halfLength);
+    if (passing && !StillPassing(*passing, nose, along)) passing = nullptr;
+    RigidBody* other = passing ? passing.Get() : CarInTheWay(nose, along);
     if (!other) return PostionToFollow;
 
     // Measured along the other car where it heads our way, which is the road's way: the line to a near corner of
     // the path swings round as the car goes by.
-    const Vec3 centre = other->Object().Position(), heading = Normalized(Flat(other->Object().Forward()));
+    const Vec3 heading = Normalized(Flat(other->Object().Forward()));
     const Vec3 road = Dot(heading, along) > 0.5f ? heading : along, across = Cross(kUp, road);
-    const float depth = Dot(centre - nose, road), side = Dot(centre - nose, across);
-    // Round it on the side that the path goes on, or else on the other; once on its way round, a side that closes
-    // makes it wait, since turning across to the other would take it into the car.
-    const float first = passing ? passSide : Dot(PostionToFollow - centre, across) < 0 ? -1.0f : 1.0f;
-    const bool committed = passing;
-    for (const float choice : {first, -first}) {
-        const Vec3 beside = centre + across * (choice * (Width + kPassMargin));
-        // Beside it already, it drives on past: the room it needed is where it is.
-        const bool alongside = committed && depth - halfLength <= 0;
-        if (!alongside && !HasRoom(beside, road, halfLength, *other)) {
-            if (committed) break;
-            continue;
+    const Footprint body = FootprintOf(*other, road);
+    const float tail = Dot(body.centre - nose, road) - body.halfLength, side = Dot(body.centre - nose, across);
+    const float clear = body.halfWidth + Width / 2 + kPassMargin;  ///< m from its middle to ours when passing
+    // Round it on the side that the path goes on, or else on the other. Once on its way round, a side that closes
+    // makes it wait with its wheels still turned out, since turning across to the other would take it into the car;
+    // beside the car already, it drives on past, the room it needed being where it is.
+    float choice = passing ? passSide : Dot(PostionToFollow - body.centre, across) < 0 ? -1.0f : 1.0f;
+    if (!HasRoom(body.centre + across * (choice * clear), road, body, *other)) {
+        if (passing)
+            wayBlocked = tail > 0;
+        else if (HasRoom(body.centre + across * (-choice * clear), road, body, *other))
+            choice = -choice;
+        else {
+            wayBlocked = true;
+            return PostionToFollow;
         }
-        passing = other;
-        passSide = choice;
-        // Close behind it, a gentle turn would still catch its tail: it swerves out at near full lock, slowly.
-        const float tail = depth - halfLength;
-        if (tail > 0 && std::abs(side) < Width + kPassMargin / 2)
-            return nose + (Yaw(choice * kSwerve) * Normalized(Flat(centre - nose))) * kFar;
-        return tail > 1 ? beside - road * halfLength : beside + road * (2 * halfLength);
     }
-    if (!committed) passing = nullptr;
-    wayBlocked = true;
-    return PostionToFollow;
+    passing = other;
+    passSide = choice;
+    const Vec3 beside = body.centre + across * (choice * clear);
+    // Close behind it, a gentle turn would still catch its tail: it swerves out at near full lock.
+    if (tail > 0 && std::abs(side) < clear - kPassMargin / 2)
+        return nose + (Yaw(choice * kSwerve) * Normalized(Flat(body.centre - nose))) * kFar;
+    return tail > 1 ? beside - road * body.halfLength : beside + road * (body.halfLength + kPastTheNose);
 }
 
-// Only a car that it closes on is in its way: one that drives off ahead as fast as it does is followed, not passed.
-RigidBody* CarAI::CarInTheWay(Vec3 nose, Vec3 along, float halfLength) const {
+CarAI::Footprint CarAI::FootprintOf(const RigidBody& body, Vec3 road) {
+    Bounds bounds;
+    for (const Collider* collider : body.Object().GetAllBelow<Collider>())
+        if (!collider->isTrigger && collider->AttachedBody() == &body) bounds.Include(collider->WorldBounds());
+    if (bounds.IsEmpty()) return {body.Object().Position(), 0, 0};
+    const Vec3 size = bounds.Size(), across = Cross(kUp, road);
+    return {bounds.Centre(), (std::abs(size.x * road.x) + std::abs(size.z * road.z)) / 2,
+            (std::abs(size.x * across.x) + std::abs(size.z * across.z)) / 2};
+}
+
+// Only a car that it closes on is in its way: one that drives off ahead as fast as it does, as the grid does at the
+// start, is followed, not passed.
+bool CarAI::InReach(const RigidBody& other, Vec3 nose, Vec3 along, float leastClosing) const {
+    const RigidBody* own = Object().Get<RigidBody>();
+    const Footprint body = FootprintOf(other, along);
+    const float gap = Dot(body.centre - nose, along) - body.halfLength;
+    const float closing = (own ? Dot(own->Velocity(), along) : 0) - Dot(other.Velocity(), along);
+    return closing >= leastClosing && gap <= kLookReach + std::max(closing, 0.0f) * kLookTime;
+}
+
+RigidBody* CarAI::CarInTheWay(Vec3 nose, Vec3 along) const {
     const RigidBody* own = Object().Get<RigidBody>();
     const float speed = own ? std::max(Dot(own->Velocity(), along), 0.0f) : 0;
     const float reach = kLookReach + speed * kLookTime;
@@ -149,38 +160,43 @@ RigidBody* CarAI::CarInTheWay(Vec3 nose, Vec3 along, float halfLength) const {
         return body && body != own;
     }};
     RigidBody* nearest = nullptr;
-    float nearestGap = INFINITY;
+    float nearestDepth = INFINITY;
     for (Collider* collider : Physics::OverlapBox(nose + along * (reach / 2) + kUp * kBandAboveNose,
                                                   {Width + kPassMargin, kBandHeight, reach}, Facing(along), cars)) {
         RigidBody* body = collider->AttachedBody();
-        const float gap = Dot(body->Object().Position() - nose, along);
-        if (InReach(own, *body, nose, along, halfLength) && gap < nearestGap) nearest = body, nearestGap = gap;
+        const float depth = Dot(body->Object().Position() - nose, along);
+        if (depth < nearestDepth && InReach(*body, nose, along, kLeastClosing)) nearest = body, nearestDepth = depth;
     }
     return nearest;
 }
 
-// A pass goes on while the other car is beside it, or ahead and still being closed on.
-bool CarAI::StillPassing(const RigidBody& other, Vec3 nose, Vec3 along, float halfLength) const {
-    const Vec3 offset = Flat(other.Object().Position() - Object().Position());
-    if (Dot(offset, along) < -(2 * halfLength + 1) || Length(offset) > kGiveUpPassing ||
-        std::abs(Dot(offset, Cross(kUp, along))) > 2 * (Width + kPassMargin))
+// A pass goes on while the other car is beside it, or ahead and still near, closing or not.
+bool CarAI::StillPassing(const RigidBody& other, Vec3 nose, Vec3 along) const {
+    const Footprint body = FootprintOf(other, along);
+    const Vec3 offset = Flat(body.centre - nose);
+    const float ownLength = 2 * Length(Flat(nose - Object().Position()));
+    if (Dot(offset, along) + body.halfLength < -ownLength || Length(offset) > kGiveUpPassing ||
+        std::abs(Dot(offset, Cross(kUp, along))) > 2 * (body.halfWidth + Width / 2 + kPassMargin))
         return false;
-    return InReach(Object().Get<RigidBody>(), other, nose, along, halfLength);
+    return Dot(offset, along) - body.halfLength <= 0 || InReach(other, nose, along, -INFINITY);
 }
 
-// Room is a car's length of road beside the other car, clear of walls, posts and every other car.
-bool CarAI::HasRoom(Vec3 place, Vec3 along, float halfLength, const RigidBody& other) const {
+// Room is the lane beside the other car, from its own tail to a little past the other's nose, clear of walls, posts
+// and every other car, also one that comes up from behind in it.
+bool CarAI::HasRoom(Vec3 place, Vec3 road, const Footprint& body, const RigidBody& other) const {
     const NavigationMesh* mesh = SceneMesh();
-    const auto road = mesh ? mesh->NearestPoint(place, kOnTheRoad * 4, NavMeshLayerBite) : std::nullopt;
-    if (!road || Length(Flat(*road - place)) > kOnTheRoad) return false;
+    const auto onRoad = mesh ? mesh->NearestPoint(place, kOnTheRoad * 4, NavMeshLayerBite) : std::nullopt;
+    if (!onRoad || Length(Flat(*onRoad - place)) > kOnTheRoad) return false;
     const RigidBody* own = Object().Get<RigidBody>();
     const QueryFilter others{.accept = [own, &other](const Collider& collider) {
         const RigidBody* body = collider.AttachedBody();
         return !body || (body != own && body != &other);
     }};
+    const Vec3 rear = Object().Position() - (carFront ? carFront->Position() - Object().Position() : Vec3{});
+    const float from = std::min(Dot(rear - body.centre, road), -body.halfLength), to = body.halfLength + 1;
+    const Vec3 middle = place + road * ((from + to) / 2);
     const float height = (carFront ? carFront->Position().y : Object().Position().y) + kBandAboveNose;
-    return Physics::OverlapBox({place.x, height, place.z}, {Width, kBandHeight, 2 * halfLength + 1}, Facing(along),
-                               others)
+    return Physics::OverlapBox({middle.x, height, middle.z}, {Width, kBandHeight, to - from}, Facing(road), others)
         .empty();
 }
 

@@ -15,6 +15,8 @@ class WheelCollider;
 /// Drives a car on its own over the scene's navigation mesh: it follows the corners of a path with its front wheels,
 /// holds all four under a rotation-speed limit, and extends the path before it runs out, toward `CustomDestination`
 /// or to random points within about 100 m. It drives the wheel colliders itself, without the player's driving model.
+/// A car in its path that it closes on, the player's or another, is driven round where there is room and waited
+/// behind where there is none.
 class CarAI : public Component {
 public:
     Ref<WheelCollider> frontLeft, frontRight, backLeft, backRight;
@@ -48,9 +50,10 @@ public:
     static constexpr float kTightTurnAngle = 15;  ///< degrees of steer
     static constexpr float kReach = 2;            ///< m from `carFront` at which a waypoint is passed
     static constexpr size_t kKeptWaypoints = 30;
-    static constexpr float kLookReach = 2.5f;   ///< m between its nose and a car's tail at which it sees that car
-    static constexpr float kLookTime = 1.5f;    ///< s of closing on a car that it looks further ahead
-    static constexpr float kPassMargin = 0.8f;  ///< m between its side and the side of a car it passes
+    static constexpr float kLookReach = 2.5f;     ///< m between its nose and a car's tail at which it sees that car
+    static constexpr float kLookTime = 1.5f;      ///< s of closing on a car that it looks further ahead
+    static constexpr float kLeastClosing = 0.3f;  ///< m/s faster than a car ahead that it must go to pass it
+    static constexpr float kPassMargin = 0.8f;    ///< m between its side and the side of a car it passes
 
     void ForceNewPath(const SceneObject& destination);
     void ForceClearPath();
@@ -74,9 +77,16 @@ private:
     void Steer();
     /// Where it steers: the path's point, or beside a car in its way.
     Vec3 Aim();
-    RigidBody* CarInTheWay(Vec3 nose, Vec3 along, float halfLength) const;
-    bool StillPassing(const RigidBody& other, Vec3 nose, Vec3 along, float halfLength) const;
-    bool HasRoom(Vec3 place, Vec3 along, float halfLength, const RigidBody& other) const;
+    /// Another car's middle, and its half length and half width along and across `road`, in m.
+    struct Footprint {
+        Vec3 centre;
+        float halfLength, halfWidth;
+    };
+    static Footprint FootprintOf(const RigidBody& body, Vec3 road);
+    bool InReach(const RigidBody& other, Vec3 nose, Vec3 along, float leastClosing) const;
+    RigidBody* CarInTheWay(Vec3 nose, Vec3 along) const;
+    bool StillPassing(const RigidBody& other, Vec3 nose, Vec3 along) const;
+    bool HasRoom(Vec3 place, Vec3 road, const Footprint& body, const RigidBody& other) const;
     void FollowPath();
     void Drive();
     void FullBrake() const;
