@@ -74,6 +74,7 @@ void AddRival(SceneObject& parent, const town::StreetPlan& plan, int index, Riva
         ai.MovementTorque = kMovementTorque;
         ai.CustomDestination = spot;
         ai.AIFOV = kFieldOfView;
+        ai.Width = record->chassis.width;
     });
     car.Add<RacingAIController>();
     AddSensor(car, *record, driver);

@@ -9,11 +9,14 @@
 
 namespace gravlin {
 
+class RigidBody;
 class WheelCollider;
 
 /// Drives a car on its own over the scene's navigation mesh: it follows the corners of a path with its front wheels,
 /// holds all four under a rotation-speed limit, and extends the path before it runs out, toward `CustomDestination`
 /// or to random points within about 100 m. It drives the wheel colliders itself, without the player's driving model.
+/// A car in its path that it closes on, the player's or another, is driven round where there is room and waited
+/// behind where there is none.
 class CarAI : public Component {
 public:
     Ref<WheelCollider> frontLeft, frontRight, backLeft, backRight;
@@ -36,6 +39,10 @@ public:
     std::vector<Vec3> waypoints;
     float LocalMaxSpeed = 0;   ///< rpm, this step's limit
     float MovementTorque = 1;  ///< motor torque per wheel is this times 400 N·m
+    float Width = 1.8f;        ///< m across the body: the room it looks for beside another car in its way
+    Ref<RigidBody> passing;    ///< the car in its way that it is driving round
+    float passSide = 0;        ///< +1 passes that car on its right, -1 on its left
+    bool wayBlocked = false;   ///< a car in its way with no room on either side: it waits behind it
 
     static constexpr float kTorquePerUnit = 400;  ///< N·m
     static constexpr float kFullBrake = 5000;     ///< N·m
@@ -43,6 +50,10 @@ public:
     static constexpr float kTightTurnAngle = 15;  ///< degrees of steer
     static constexpr float kReach = 2;            ///< m from `carFront` at which a waypoint is passed
     static constexpr size_t kKeptWaypoints = 30;
+    static constexpr float kLookReach = 2.5f;     ///< m between its nose and a car's tail at which it sees that car
+    static constexpr float kLookTime = 1.5f;      ///< s of closing on a car that it looks further ahead
+    static constexpr float kLeastClosing = 0.3f;  ///< m/s faster than a car ahead that it must go to pass it
+    static constexpr float kPassMargin = 0.8f;    ///< m between its side and the side of a car it passes
 
     void ForceNewPath(const SceneObject& destination);
     void ForceClearPath();
@@ -64,6 +75,18 @@ private:
     std::array<WheelCollider*, 4> Wheels() const;
     void PoseWheels() const;
     void Steer();
+    /// Where it steers: the path's point, or beside a car in its way.
+    Vec3 Aim();
+    /// Another car's middle, and its half length and half width along and across `road`, in m.
+    struct Footprint {
+        Vec3 centre;
+        float halfLength, halfWidth;
+    };
+    static Footprint FootprintOf(const RigidBody& body, Vec3 road);
+    bool InReach(const RigidBody& other, Vec3 nose, Vec3 along, float leastClosing) const;
+    RigidBody* CarInTheWay(Vec3 nose, Vec3 along) const;
+    bool StillPassing(const RigidBody& other, Vec3 nose, Vec3 along) const;
+    bool HasRoom(Vec3 place, Vec3 road, const Footprint& body, const RigidBody& other) const;
     void FollowPath();
     void Drive();
     void FullBrake() const;

@@ -239,7 +239,72 @@ void Play(Playtest& game) {
     game.Shot("run-out-mid-race");
 }
 
+/// The fewest of the rivals' gates taken so far.
+int FewestGates(const RaceEvent& race) {
+    int fewest = INT_MAX;
+    for (const SceneObject* rival : race.aiDrivers)
+        fewest = std::min(fewest, rival->Get<RacingAIController>()->nextCheckpointIndex);
+    return fewest;
+}
+
+// A player who waits on the grid after E is neither shoved down the course nor credited a gate: the rivals behind
+// find their way round the car, past the start gate just ahead of it, and every one goes on from gate to gate. Both
+// races, the circuit with the town's traffic about, which holds the rivals up at the crossroads for a while.
+void WaitOnTheGrid(Playtest& game) {
+    TownTour tour(game, kEvent);
+    RaceManager& manager = *RaceManager::Instance();
+    for (const char* name : {"Market Block Circuit", "Msasa Sprint"}) {
+        RaceEvent& race = EventNamed(name);
+        if (race.eventName != "Market Block Circuit") ClearTraffic();
+        Stop(game, tour);
+        tour.Car().Object().SetPose(race.startingPoints[0]->WorldPose());
+        game.RunFor(0.5);
+        Stop(game, tour);
+        LineUp(game, tour, race, nullptr);
+
+        const Vec3 held = tour.Car().Object().Position();
+        float moved = 0;
+        int credited = 0;
+        const auto watch = [&] {
+            moved = std::max(moved, Distance(Flat(held), Flat(tour.Car().Object().Position())));
+            credited = std::max(credited, manager.currentCheckpoint);
+        };
+        const double start = Time::Now();
+        bool shot = false;
+        while (Time::Now() < start + 10) {
+            game.RunFrames();
+            watch();
+            if (!shot && Time::Now() > start + 2.5) {
+                game.Shot(fmt::format("{}-grid-wait-rivals-passing", race.eventName));
+                shot = true;
+            }
+        }
+        game.Shot(fmt::format("{}-grid-wait-after-10-s", race.eventName));
+        std::string gates;
+        for (const SceneObject* rival : race.aiDrivers)
+            gates += fmt::format(" {}", rival->Get<RacingAIController>()->nextCheckpointIndex);
+        fmt::print(
+            "{}, after 10 s still on the grid: the car moved {:.2f} m at most, {:.0f} km/h now; checkpoint {} "
+            "credited; the rivals' next gates:{}\n",
+            race.eventName, moved, tour.Car().currentSpeed, credited, gates);
+        Expect(FewestGates(race) >= 1, fmt::format("every rival past the waiting car in the {} ({})", name, gates));
+        const bool onTheirWay = game.RunUntil(
+            [&] {
+                watch();
+                return FewestGates(race) >= 3;
+            },
+            30);
+        Expect(onTheirWay, fmt::format("every rival on from gate to gate in the {} (next gates{})", name, gates));
+        Expect(moved < 1, fmt::format("the waiting car to stay on its slot in the {} (moved {:.2f} m)", name, moved));
+        Expect(credited == 0 && manager.isRaceActive, "no gate credited to a car that waits");
+        game.hands.Press(Key::Q);
+        game.RunFrames(3);
+        Expect(!manager.isRaceActive, "Q to end the race");
+    }
+}
+
 const Scenario kScenario("street-race", Play);
+const Scenario kGridScenario("street-race-grid-wait", WaitOnTheGrid);
 
 }  // namespace
 }  // namespace gravlin
