@@ -19,6 +19,7 @@
 #include "platform/storage/preferences.h"
 #include "platform/ui/label.h"
 #include "platform/ui/picture.h"
+#include "platform/ui/widgets/focus_layer.h"
 #include "platform/ui/widgets/scroll_view.h"
 #include "platform_client/auth/tavrimo_auth_manager.h"
 #include "support/engine_test.h"
@@ -261,6 +262,32 @@ TEST_F(Menu, SettingsTakeEffectSurviveARestartAndReset) {
     EXPECT_EQ(values(), std::tuple(2, false, 144, 35, 50));
     SettingsMenuManager::Instance()->ResetAll();
     EXPECT_EQ(values(), std::tuple(1, true, 60, 100, 100));
+}
+
+TEST_F(Menu, SteeringIntoTheQualityRowLandsOnTheAppliedPreset) {
+    Launch();
+    hands.Press(Key::Escape);
+    RunFor(0.5);
+    hands.Click("Button_High");
+    hands.Click("Button_Apply");
+    for (int press = 0; press < 2; ++press) hands.Press(Key::Escape);
+    RunFor(0.5);
+
+    const auto focused = [] { return FocusLayer::Front()->Focused()->Object().name; };
+    ASSERT_EQ(focused(), "Button_Graphics");
+    hands.Press(Key::RightArrow);
+    EXPECT_EQ(focused(), "Button_High");
+    hands.Press(Key::LeftArrow);
+    EXPECT_EQ(focused(), "Button_Medium");
+    hands.MoveFocusTo("Toggle_V-Sync");
+    hands.Press(Key::UpArrow);
+    EXPECT_EQ(focused(), "Button_High");
+
+    hands.Choose("Button_Apply Recommended (Auto)");
+    const std::string recommended = GraphicsSettingsManager::Instance()->GetQualityPresetName();
+    hands.MoveFocusTo("Toggle_V-Sync");
+    hands.Press(Key::UpArrow);
+    EXPECT_EQ(focused(), "Button_" + recommended);
 }
 
 TEST_F(Menu, TimeStandsStillOnlyWhileTheSettingsAreOpenWhateverIsStored) {

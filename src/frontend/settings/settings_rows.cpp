@@ -1,5 +1,6 @@
 #include "frontend/settings/settings_rows.h"
 
+#include "platform/ui/widgets/focus_group.h"
 #include "platform/ui/widgets/slider.h"
 #include "platform/ui/widgets/toggle.h"
 
@@ -34,7 +35,11 @@ void SettingsRows::SetButtonHighlight(Node button, bool active) {
 void SettingsRows::HighlightOption(Node options, int index) {
     const std::vector<SceneObject*>& buttons = options.Object().Children();
     const int count = static_cast<int>(buttons.size());
-    for (int i = 0; i < count; ++i) SetButtonHighlight(Node(*buttons[i]), i == std::clamp(index, 0, count - 1));
+    const int chosen = std::clamp(index, 0, count - 1);
+    for (int i = 0; i < count; ++i) SetButtonHighlight(Node(*buttons[i]), i == chosen);
+    // Stepping into the row lands on the lit option, so that the focus ring is not read as the choice.
+    if (auto* group = options.Object().Get<FocusGroup>(); group && count > 0)
+        group->entry = buttons[chosen]->Get<Control>();
 }
 
 Node SettingsRows::MakeRow(std::string label, float height) const {
@@ -59,6 +64,7 @@ void SettingsRows::AddMiniButtons(const std::vector<std::pair<std::string, Actio
 Node SettingsRows::AddSegmentedControl(std::string label, const std::vector<std::string>& options, int initialIndex,
                                        std::function<void(int)> onSelect) const {
     const Node segments = MakeRow(std::move(label), 48).Row("Segmented").Gap(6).Grow();
+    segments.Object().Add<FocusGroup>();
     for (int index = 0; index < std::ssize(options); ++index) {
         const Node button = MakeButton(segments, options[index], [=] {
             onSelect(index);

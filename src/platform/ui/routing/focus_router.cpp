@@ -4,6 +4,7 @@
 #include "platform/scene/scene_object.h"
 #include "platform/scene/time.h"
 #include "platform/ui/ui.h"
+#include "platform/ui/widgets/focus_group.h"
 #include "platform/ui/widgets/focus_layer.h"
 #include "platform/ui/widgets/scroll_view.h"
 #include "platform/ui/widgets/text_field.h"
@@ -76,18 +77,29 @@ void GiveFocus(Control& control) {
     if (auto* view = control.Object().GetAbove<ScrollView>()) view->Reveal(control.Rectangle());
 }
 
+/// Where the focus lands when the way from `from` leads to `nearest`.
+Control& Arrival(Control& nearest, const Control& from, const std::vector<Control*>& candidates) {
+    const auto* group = nearest.Object().GetAbove<FocusGroup>();
+    if (!group || from.Object().IsWithin(group->Object())) return nearest;
+    Control* entry = group->entry.Get();
+    const bool takes =
+        entry && entry->Object().IsWithin(group->Object()) && std::ranges::find(candidates, entry) != candidates.end();
+    return takes ? *entry : nearest;
+}
+
 void MoveFocus(FocusLayer& layer, const Control& from, Vec2 direction) {
     if (direction.x != 0 && layer.OnSideways.HasListeners()) return layer.OnSideways.Raise(RoundToInt(direction.x));
     Ui::UpdateLayout();
     Control* best = nullptr;
     float shortest = INFINITY;
-    for (Control* candidate : layer.Candidates()) {
+    const std::vector<Control*> candidates = layer.Candidates();
+    for (Control* candidate : candidates) {
         const float detour = Detour(from.Rectangle().ScreenBounds(), candidate->Rectangle().ScreenBounds(), direction);
         if (detour >= shortest) continue;
         shortest = detour;
         best = candidate;
     }
-    if (best) GiveFocus(*best);
+    if (best) GiveFocus(Arrival(*best, from, candidates));
 }
 
 }  // namespace
