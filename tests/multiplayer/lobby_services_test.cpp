@@ -143,6 +143,19 @@ TEST_F(LobbyServicesTest, AMemberWhoStopsAskingIsEndedWithinTheBoundButNotWhileT
     EXPECT_TRUE(Lobby().DetermineIsHost());
     EXPECT_FALSE(Hands::Sees("Rudo"));
 
+    // Tino's game hangs, past the bound, while Rudo, back in the room, keeps asking: the room goes on with Rudo, and
+    // Tino's lobby, when it runs again, lets go of a room that it is no longer in.
+    rudo.JoinByCode(room.joinCode);
+    for (int look = 0; look < 2 * (kBoundSeconds + 1); ++look) {
+        rudo.Look(room.roomId);
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    }
+    RunFor(2);
+    EXPECT_FALSE(Lobby().IsInRoom());
+    EXPECT_TRUE(Hands::Sees("Button_Create Room"));
+    EXPECT_TRUE(Hands::Sees("You are no longer in the party room"));
+    EXPECT_EQ(rudo.Look(room.roomId).owner_player_id, rudo.Look(room.roomId).members.at(0).player_id);
+
     // A party out racing asks nothing about its room; its members are given the whole bound again once the owner is
     // back, and the owner who does not come back is passed over like any other member.
     OtherDriver kuda(*services, "Kuda");
