@@ -359,11 +359,66 @@ TEST_F(LobbyTest, ARoomCanBeLeftWhileTheServicesCannotBeReached) {
         RunFor(3.1);
         EXPECT_EQ(log.Count("Poll error"), pollErrors + 1) << "polling has stopped";
 
+        // The services may never have had the call that failed: they are told again once they answer, and only then.
+        const std::string owed = playerId == std::string("p1") ? "close" : "leave";
+        const auto tries = [&] { return std::ranges::count(rooms->calls, owed); };
+        const auto failedTries = tries();
         rooms->down.reset();
+        RunFor(5.1);
+        EXPECT_EQ(tries(), failedTries + 1) << "the services are told once they answer";
+        RunFor(11);
+        EXPECT_EQ(tries(), failedTries + 1) << "and told once";
         Open();
         EXPECT_TRUE(Hands::Sees("Button_Create Room")) << "the dead room is not resumed";
         EXPECT_FALSE(Hands::Sees("Code: ABC123"));
     }
+}
+
+TEST_F(LobbyTest, AJoinWhoseAnswerNeverCameIsUndoneOnceTheServicesAnswer) {
+    Be("p2", "Rudo");
+    Open();
+    // The fake carries the join out before its answer is lost, as services that hang for a while do.
+    rooms->down = Unreachable("Timeout was reached");
+    JoinWith("ABC123");
+    EXPECT_FALSE(Lobby().IsInRoom());
+    EXPECT_EQ(Status(), "Cannot reach the services: Timeout was reached.");
+    ASSERT_TRUE(rooms->Member("p2"));
+
+    RunFor(5.1);
+    EXPECT_TRUE(rooms->Member("p2")) << "nothing gets through while they are down";
+    rooms->down.reset();
+    RunFor(5.1);
+    EXPECT_FALSE(rooms->Member("p2")) << "the owner no longer sees a member who is not there";
+    EXPECT_EQ(rooms->calls.back(), "leave");
+    EXPECT_EQ(Status(), "The services answer again. Create a new room or enter a join code.");
+    EXPECT_TRUE(Hands::Sees("Button_Create Room"));
+
+    // Joining the same room again, before the services are told, is what the player wanted: it is not undone.
+    rooms->down = Unreachable("Timeout was reached");
+    JoinWith("ABC123");
+    rooms->down.reset();
+    JoinWith("ABC123");
+    ASSERT_TRUE(Lobby().IsInRoom());
+    RunFor(11);
+    EXPECT_TRUE(Lobby().IsInRoom());
+    EXPECT_TRUE(rooms->Member("p2"));
+    EXPECT_EQ(std::ranges::count(rooms->calls, "leave"), 1);
+}
+
+TEST_F(LobbyTest, EachRoomCallThatFailsSaysSoEvenWhenTheLastFailedAlike) {
+    Be("p1", "Tino");
+    Open();
+    const std::string outage = "Cannot reach the services: Couldn't connect to server.";
+    rooms->down = Unreachable("Couldn't connect to server");
+    hands.Click("Button_Create Room");
+    EXPECT_EQ(Status(), outage);
+    JoinWith("");
+    EXPECT_EQ(Status(), "Enter a join code first.");
+    for (int press = 1; press <= 3; ++press) {
+        hands.Click("Button_Create Room");
+        EXPECT_EQ(Status(), outage) << press;
+    }
+    EXPECT_EQ(log.Count("[MultiplayerLobbyController] " + outage), 4);
 }
 
 TEST_F(LobbyTest, TheKeysAndTheGamepadReachEveryStepOfTheParty) {

@@ -33,7 +33,8 @@ Routine ActAsBrowser(std::string pageUrl, std::string driverName) {
 
 }  // namespace
 
-LocalServices::LocalServices() : outputFile(Folder() / "output.log") {
+LocalServices::LocalServices(std::vector<std::string> arguments)
+    : outputFile(Folder() / "output.log"), arguments(std::move(arguments)) {
     std::filesystem::create_directories(Folder());
     Start();
     setenv("GRAVLIN_SERVICES_URL", url.c_str(), 1);
@@ -50,8 +51,10 @@ std::string LocalServices::Output() const {
 }
 
 void LocalServices::Start() {
-    process.emplace(Command{.arguments = {Paths::Program() / "tavrimo-local", "--port", std::to_string(port)},
-                            .outputFile = outputFile});
+    Command command{.arguments = {Paths::Program() / "tavrimo-local", "--port", std::to_string(port)},
+                    .outputFile = outputFile};
+    command.arguments.insert(command.arguments.end(), arguments.begin(), arguments.end());
+    process.emplace(std::move(command));
     while (Output().find(kGreeting) == std::string::npos) {
         if (!process->IsRunning()) throw std::runtime_error("tavrimo-local did not start: " + Output());
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
@@ -59,6 +62,14 @@ void LocalServices::Start() {
     const std::string output = Output();
     url = Trim(output.substr(output.find(kGreeting) + kGreeting.size()));
     port = Url::Parse(url).value().port;
+}
+
+void LocalServices::Pause() {
+    if (process) kill(process->Id(), SIGSTOP);
+}
+
+void LocalServices::Resume() {
+    if (process) kill(process->Id(), SIGCONT);
 }
 
 TavrimoOAuthTokenResponse LocalServices::TokensFor(const std::string& driverName) const {

@@ -13,7 +13,11 @@ namespace gravlin {
 /// make it after the engine and before the game is launched.
 class LocalServices {
 public:
-    LocalServices();
+    /// `arguments` are added to the service's own command line.
+    explicit LocalServices(std::vector<std::string> arguments = {});
+    LocalServices(const LocalServices&) = delete;
+    /// A process held still could not end.
+    ~LocalServices() { Resume(); }
 
     const std::string& Url() const { return url; }
     /// Where it keeps its accounts, "receipts" and the logs of its "servers".
@@ -21,9 +25,16 @@ public:
     /// What it has logged since it last started.
     std::string Output() const;
 
-    void Stop() { process.reset(); }
+    void Stop() {
+        Resume();
+        process.reset();
+    }
     /// Again, on the same port.
     void Start();
+    /// Holds the process still, as a machine that hangs does: it keeps its port, and nothing it was sent is answered
+    /// until it goes on.
+    void Pause();
+    void Resume();
 
     /// Signs in a driver who has no game of their own, and gives the tokens that the service grants.
     TavrimoIntegration::TavrimoOAuthTokenResponse TokensFor(const std::string& driverName) const;
@@ -31,6 +42,7 @@ public:
 
 private:
     std::filesystem::path outputFile;
+    std::vector<std::string> arguments;
     int port = 0;
     std::string url;
     std::optional<ChildProcess> process;

@@ -25,13 +25,16 @@ namespace {
 
 constexpr int kHighestPort = 65535;
 constexpr const char* kUsage =
-    "usage: tavrimo-local [--port N] [--bind ADDRESS] [--if-configured] [--end-with PROCESS_ID]";
+    "usage: tavrimo-local [--port N] [--bind ADDRESS] [--if-configured] [--end-with PROCESS_ID] "
+    "[--member-timeout SECONDS]";
 
 struct Options {
     std::string address = "127.0.0.1";
     int port = 8470;                ///< 0: any free one
     bool onlyIfConfigured = false;  ///< leave quietly unless the game's settings name this service and it is not up
     pid_t endWith = 0;              ///< once listening, go on in the background until this process ends; 0: never
+    /// A lobby asks about its room every 1.5 s; one that has not for this long has gone.
+    std::chrono::seconds memberTimeout{30};
 };
 
 Options ParseOptions(const std::vector<std::string>& arguments) {
@@ -47,6 +50,10 @@ Options ParseOptions(const std::vector<std::string>& arguments) {
         } else if (arguments[i] == "--end-with" && hasValue) {
             options.endWith = ParseInt(arguments[++i]).value_or(0);
             if (options.endWith <= 0) throw std::runtime_error("--end-with takes the id of a running process");
+        } else if (arguments[i] == "--member-timeout" && hasValue) {
+            options.memberTimeout = std::chrono::seconds(ParseInt(arguments[++i]).value_or(0));
+            if (options.memberTimeout.count() <= 0)
+                throw std::runtime_error("--member-timeout takes a whole number of seconds above 0");
         } else {
             throw std::runtime_error(kUsage);
         }
@@ -116,7 +123,7 @@ void Serve(const Options& options) {
     // A dedicated server is given its key by these services, so it needs none that the world knows.
     const std::optional<std::string> givenKey = Process::Environment("RACE_RESULT_HMAC_SECRET");
     MatchService matches(server, folder, url, givenKey.value_or(settings.resultSigningKey), givenKey.value_or(""));
-    RoomService rooms(server, accounts, matches);
+    RoomService rooms(server, accounts, matches, options.memberTimeout);
     AddEsportsService(server, accounts);
     AddMediaService(server, folder / "media");
     AddAdService(server, settings.publisherId);

@@ -50,20 +50,36 @@ void Room::Join(const Driver& driver, const std::string& vehicleId) {
     Visit(driver).vehicle_id = vehicleId;
     // A member who joins again has restarted the game, and must not be sent into the match before.
     racers.erase(driver.id);
-    Record("member_joined", driver);
+    Record("member_joined", driver.id);
 }
 
 void Room::Leave(const Driver& driver) {
     Visit(driver);
-    std::erase_if(state.members, [&](const ApiRoomMember& member) { return member.player_id == driver.id; });
-    racers.erase(driver.id);
+    Remove(driver.id);
+}
+
+void Room::EndQuietMembers(std::chrono::seconds quiet) {
+    if (state.status != kOpen) return;
+    const UtcTime now = UtcNow();
+    std::vector<std::string> quietOnes;
+    for (const ApiRoomMember& member : state.members)
+        if (const auto seen = lastVisitOf.find(member.player_id);
+            seen == lastVisitOf.end() || now - seen->second > quiet)
+            quietOnes.push_back(member.player_id);
+    for (const std::string& playerId : quietOnes) Remove(playerId);
+}
+
+void Room::Remove(const std::string& playerId) {
+    std::erase_if(state.members, [&](const ApiRoomMember& member) { return member.player_id == playerId; });
+    racers.erase(playerId);
+    lastVisitOf.erase(playerId);
     if (state.members.empty()) {
         state.status = kClosed;
         match.reset();
-    } else if (state.owner_player_id == driver.id) {
+    } else if (state.owner_player_id == playerId) {
         state.owner_player_id = state.members.front().player_id;
     }
-    Record("member_left", driver);
+    Record("member_left", playerId);
 }
 
 void Room::SetReady(const Driver& driver, const ReadyRequest& request) {
@@ -71,9 +87,13 @@ void Room::SetReady(const Driver& driver, const ReadyRequest& request) {
     RequireNotClosed();
     member.ready = request.ready;
     member.vehicle_id = request.vehicle_id;
-    // The owner does this on coming back to the lobby, which is all that a room hears of a race's end.
-    if (driver.id == state.owner_player_id) state.status = kOpen;
-    Record(request.ready ? "member_ready" : "member_unready", driver);
+    // The owner does this on coming back to the lobby, which is all that a room hears of a race's end. Nobody asked
+    // about the room during the race, so the others' time to come back starts now.
+    if (driver.id == state.owner_player_id && state.status == kActive) {
+        state.status = kOpen;
+        for (auto& [playerId, seen] : lastVisitOf) seen = UtcNow();
+    }
+    Record(request.ready ? "member_ready" : "member_unready", driver.id);
 }
 
 void Room::Launch(const Driver& driver, int expectedRevision,
@@ -92,20 +112,20 @@ void Room::Launch(const Driver& driver, int expectedRevision,
         member.ready = false;
         racers.insert(member.player_id);
     }
-    Record("match_launched", driver);
+    Record("match_launched", driver.id);
 }
 
 void Room::Close(const Driver& driver) {
     RequireOwner(driver);
     state.status = kClosed;
     match.reset();
-    Record("room_closed", driver);
+    Record("room_closed", driver.id);
 }
 
 ApiRoomMember& Room::Visit(const Driver& driver) {
     const auto member = std::ranges::find(state.members, driver.id, &ApiRoomMember::player_id);
     if (member == state.members.end()) throw Refusal{403, "NOT_A_MEMBER", "You are not in that room."};
-    lastVisit = UtcNow();
+    lastVisit = lastVisitOf[driver.id] = UtcNow();
     return *member;
 }
 
@@ -131,13 +151,13 @@ void Room::RequireNotClosed() const {
     if (state.status == kClosed) throw Refusal{409, "ROOM_CLOSED", "That room is closed."};
 }
 
-void Room::Record(const std::string& type, const Driver& sender) {
+void Room::Record(const std::string& type, const std::string& senderId) {
     events.push_back({.event_id = Crypto::NewGuid(),
                       .room_id = state.room_id,
                       .cursor = ++state.event_cursor,
                       .revision = ++state.revision,
                       .type = type,
-                      .sender_player_id = sender.id});
+                      .sender_player_id = senderId});
 }
 
 }  // namespace gravlin::TavrimoLocal

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <set>
 
 #include "platform/core/utc.h"
@@ -21,6 +22,9 @@ public:
     void SetReady(const Driver& driver, const TavrimoIntegration::ReadyRequest& request);
     void Launch(const Driver& driver, int expectedRevision, const std::function<std::shared_ptr<Match>()>& startMatch);
     void Close(const Driver& driver);
+    /// Ends, as if each had left, the members who have not asked about the open room for longer than `quiet`: a game
+    /// that was killed or lost its network never says goodbye. Nobody asks while the party is out racing.
+    void EndQuietMembers(std::chrono::seconds quiet);
     /// Refuses anyone who is not a member.
     TavrimoIntegration::ApiRoomMember& Visit(const Driver& driver);
 
@@ -31,12 +35,15 @@ public:
 private:
     void RequireOwner(const Driver& driver);
     void RequireNotClosed() const;
-    void Record(const std::string& type, const Driver& sender);
+    /// Takes the member out, passing the room on or closing it as a leave does.
+    void Remove(const std::string& playerId);
+    void Record(const std::string& type, const std::string& senderId);
 
     TavrimoIntegration::ApiRoom state;
     std::vector<TavrimoIntegration::ApiEvent> events;
     int membersEver = 0;
     UtcTime lastVisit = UtcNow();
+    std::map<std::string, UtcTime> lastVisitOf;  ///< by player id, of each member
     std::shared_ptr<Match> match;
     std::set<std::string> racers;
 };

@@ -21,8 +21,9 @@ void SetReady(Room& room, const Driver& driver, const Request& request) {
 
 }  // namespace
 
-RoomService::RoomService(WebServer& server, Accounts& accounts, MatchService& matches)
-    : accounts(accounts), matches(matches) {
+RoomService::RoomService(WebServer& server, Accounts& accounts, MatchService& matches,
+                         std::chrono::seconds memberTimeout)
+    : accounts(accounts), matches(matches), memberTimeout(memberTimeout) {
     const std::string all = "/api/v1/multiplayer/rooms";
     const std::string one = all + "/([^/]+)";
     const WebServer::Handler leave = OnRoom([](Room& room, const Driver& driver, auto&) { room.Leave(driver); });
@@ -41,6 +42,7 @@ RoomService::RoomService(WebServer& server, Accounts& accounts, MatchService& ma
 WebServer::Handler RoomService::OnRoom(Action action) {
     return [this, action = std::move(action)](const Request& request) {
         const Driver& driver = accounts.Authenticate(request);
+        EndQuietMembers();
         Room& room = Find(&ApiRoom::room_id, request.captures[0]);
         action(room, driver, request);
         return Reply::Json(room.SeenBy(driver));
@@ -61,8 +63,13 @@ std::string RoomService::UnusedJoinCode() const {
     return isTaken ? UnusedJoinCode() : code;
 }
 
+void RoomService::EndQuietMembers() {
+    for (Room& room : rooms) room.EndQuietMembers(memberTimeout);
+}
+
 Reply RoomService::Create(const Request& request) {
     const Driver& owner = accounts.Authenticate(request);
+    EndQuietMembers();
     rooms.remove_if(std::mem_fn(&Room::IsAbandoned));
     return Reply::Json(rooms.emplace_back(BodyOf<CreateRoomRequest>(request), owner, UnusedJoinCode()).SeenBy(owner));
 }
@@ -70,6 +77,7 @@ Reply RoomService::Create(const Request& request) {
 Reply RoomService::JoinByCode(const Request& request) {
     const Driver& driver = accounts.Authenticate(request);
     const auto join = BodyOf<JoinByCodeRequest>(request);
+    EndQuietMembers();
     Room& room = Find(&ApiRoom::join_code, ToUpper(join.join_code));
     room.Join(driver, join.vehicle_id);
     return Reply::Json(room.SeenBy(driver));
@@ -77,6 +85,7 @@ Reply RoomService::JoinByCode(const Request& request) {
 
 Reply RoomService::ListEvents(const Request& request) {
     const Driver& driver = accounts.Authenticate(request);
+    EndQuietMembers();
     Room& room = Find(&ApiRoom::room_id, request.captures[0]);
     room.Visit(driver);
     return Reply::Json(room.EventsAfter(ParseInt(request.Field("afterCursor")).value_or(0)));

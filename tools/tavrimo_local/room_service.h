@@ -10,7 +10,8 @@ namespace gravlin::TavrimoLocal {
 /// The race-room web API. Rooms last until the service stops.
 class RoomService {
 public:
-    RoomService(WebServer& server, Accounts& accounts, MatchService& matches);
+    /// A member who has not asked about an open room for `memberTimeout` has left it.
+    RoomService(WebServer& server, Accounts& accounts, MatchService& matches, std::chrono::seconds memberTimeout);
 
 private:
     using Action = std::function<void(Room&, const Driver&, const Request&)>;
@@ -19,6 +20,8 @@ private:
     WebServer::Handler OnRoom(Action action);
     Room& Find(std::string TavrimoIntegration::ApiRoom::*field, const std::string& value);
     std::string UnusedJoinCode() const;
+    /// Before each request, so that nobody sees a member who has gone.
+    void EndQuietMembers();
 
     Reply Create(const Request& request);
     Reply JoinByCode(const Request& request);
@@ -27,6 +30,7 @@ private:
 
     Accounts& accounts;
     MatchService& matches;
+    std::chrono::seconds memberTimeout;
     std::list<Room> rooms;
 };
 

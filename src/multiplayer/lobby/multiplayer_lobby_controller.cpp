@@ -33,6 +33,9 @@ constexpr double kPollSeconds = 1.5;
 /// One poll that does not get through may be a blip; a second in a row, 1.5 s later, is an outage, which the player
 /// so hears of within three seconds of the services going.
 constexpr int kFailedPollsBeforeUnreachable = 2;
+/// Out of a room, the lobby asks only to tell the services of a room it let go of; each try may hold the frame up
+/// for the whole of a request's time while they are down.
+constexpr double kSettleSeconds = 5;
 constexpr int kMinPlayers = 2;
 constexpr int kMaxPlayers = 4;
 constexpr size_t kRandomPlayerIdLength = 12;
@@ -129,16 +132,20 @@ TavrimoMultiplayerRoomClient* MultiplayerLobbyController::EnsureClient() {
 }
 
 bool MultiplayerLobbyController::TryRun(const std::function<void()>& call) {
+    std::string unsettled;
     try {
         call();
         ServicesAnswered();
+        SettleDepartures(unsettled);
         return true;
     } catch (const TavrimoRoomException& error) {
         if (error.ServicesUnreachable()) {
-            ShowServicesUnreachable(error.what());
+            if (error.what() != error.Reason()) Log::Warning("[MultiplayerLobbyController] {}", error.what());
+            ShowServicesUnreachable(error.Reason());
         } else {
             ServicesAnswered();
             if (!LeaveIfGone(error)) SetStatus(fmt::format("[{}] {}", error.Code(), error.what()));
+            SettleDepartures(unsettled);
         }
     } catch (const std::exception& error) {
         SetStatus(std::string("Error: ") + error.what());
@@ -147,7 +154,6 @@ bool MultiplayerLobbyController::TryRun(const std::function<void()>& call) {
 }
 
 void MultiplayerLobbyController::ShowServicesUnreachable(const std::string& reason) {
-    if (reason == unreachableReason) return;
     unreachableReason = reason;
     SetStatus(IsInRoom() ? fmt::format("Cannot reach the services: {}. Trying again every few seconds; leaving works "
                                        "without them.",
@@ -162,9 +168,23 @@ void MultiplayerLobbyController::ServicesAnswered() {
     RefreshHostControls();
 }
 
-void MultiplayerLobbyController::PollFailed(const std::string& reason, bool unreachable) {
-    if (failedPolls++ == 0) Log::Warning("[MultiplayerLobbyController] Poll error: {}", reason);
-    if (unreachable && failedPolls >= kFailedPollsBeforeUnreachable) ShowServicesUnreachable(reason);
+bool MultiplayerLobbyController::SettleDepartures(std::string& reason) {
+    const auto& client = SharedRoomClient();
+    if (!client || !client->OwesDepartures()) return true;
+    try {
+        client->SettleDepartures();
+        return true;
+    } catch (const TavrimoRoomException& error) {
+        reason = error.Reason();
+        return false;
+    }
+}
+
+void MultiplayerLobbyController::PollFailed(const std::string& message, const std::string& reason, bool unreachable) {
+    if (failedPolls++ == 0) Log::Warning("[MultiplayerLobbyController] Poll error: {}", message);
+    // Every poll of an outage fails alike, and says so once.
+    if (unreachable && failedPolls >= kFailedPollsBeforeUnreachable && reason != unreachableReason)
+        ShowServicesUnreachable(reason);
 }
 
 void MultiplayerLobbyController::LetGoIfUnreachable(TavrimoMultiplayerRoomClient& client) {
@@ -172,8 +192,9 @@ void MultiplayerLobbyController::LetGoIfUnreachable(TavrimoMultiplayerRoomClient
     client.ForgetRoom();
     unreachableReason.clear();
     SetStatus(
-        "Left the room without telling the services, which cannot be reached. Create a new one or enter a "
-        "join code.");
+        "Left the room; the services cannot be reached and will be told when they answer. Create a new one or enter "
+        "a join code.");
+    StartPolling();
 }
 
 void MultiplayerLobbyController::SetStatus(const std::string& message) {
@@ -228,7 +249,11 @@ void MultiplayerLobbyController::JoinByCode() {
     if (!client) return;
     const std::string code{Trim(joinCodeInput ? joinCodeInput->text : "")};
     if (code.empty()) return SetStatus("Enter a join code first.");
-    if (!TryRun([&] { client->JoinRoomByCode(code, VehicleId()); })) return;
+    if (!TryRun([&] { client->JoinRoomByCode(code, VehicleId()); })) {
+        // A join whose answer never came may still be carried out, and is undone once the services answer.
+        if (client->OwesDepartures() && !client->IsJoined()) StartPolling();
+        return;
+    }
     StartPolling();
     ShowRoomView(true);
     RefreshHostControls();
@@ -294,21 +319,38 @@ void MultiplayerLobbyController::StopPolling() {
 
 Routine MultiplayerLobbyController::PollRoutine() {
     const auto inRoom = [] { return SharedRoomClient() && SharedRoomClient()->IsJoined(); };
-    while (inRoom()) {
-        co_await Seconds(kPollSeconds);
-        if (!inRoom()) break;
+    const auto owes = [] { return SharedRoomClient() && SharedRoomClient()->OwesDepartures(); };
+    const auto answeredAgain = [this] {
+        if (const int failed = std::exchange(failedPolls, 0))
+            Log::Info("[MultiplayerLobbyController] The services answer again after {} failed polls.", failed);
+        ServicesAnswered();
+    };
+    while (inRoom() || owes()) {
+        co_await Seconds(inRoom() ? kPollSeconds : kSettleSeconds);
+        if (!inRoom()) {
+            // A room call may have got through, and told them, in the meantime.
+            if (!owes()) break;
+            std::string reason;
+            if (!SettleDepartures(reason)) {
+                PollFailed(reason, reason, true);
+                continue;
+            }
+            answeredAgain();
+            SetStatus("The services answer again. Create a new room or enter a join code.");
+            continue;
+        }
         // A failure is logged once for each run of failed polls, not once every poll while the services are down.
         try {
             SharedRoomClient()->RefreshSnapshot();
-            if (const int failed = std::exchange(failedPolls, 0))
-                Log::Info("[MultiplayerLobbyController] The services answer again after {} failed polls.", failed);
-            ServicesAnswered();
+            answeredAgain();
+            std::string unsettled;
+            SettleDepartures(unsettled);
         } catch (const TavrimoRoomException& error) {
             if (!error.ServicesUnreachable()) ServicesAnswered();
             if (LeaveIfGone(error)) break;
-            PollFailed(error.what(), error.ServicesUnreachable());
+            PollFailed(error.what(), error.Reason(), error.ServicesUnreachable());
         } catch (const std::exception& error) {
-            PollFailed(error.what(), false);
+            PollFailed(error.what(), error.what(), false);
         }
     }
     poll = {};

@@ -93,7 +93,11 @@ private:
     /// Says why, and puts what needs the services out of reach until they answer again.
     void ShowServicesUnreachable(const std::string& reason);
     void ServicesAnswered();
-    void PollFailed(const std::string& reason, bool unreachable);
+    /// Tells the services of the rooms that were let go of while they could not be reached. False while they still
+    /// cannot be, with the reason.
+    bool SettleDepartures(std::string& reason);
+    /// `message` is for the log, `reason` for the status line.
+    void PollFailed(const std::string& message, const std::string& reason, bool unreachable);
     /// Leaving must not wait for the services: when they cannot be told, the room is let go of here all the same.
     void LetGoIfUnreachable(TavrimoMultiplayerRoomClient& client);
     void SetStatus(const std::string& message);

@@ -52,13 +52,17 @@ void MultiplayerLobbyController::LeaveClosedRoom() {
 // same way: the member is let out with the reason, instead of being left in a room view whose buttons all fail.
 bool MultiplayerLobbyController::LeaveIfGone(const TavrimoRoomException& error) {
     const bool gone = error.Code() == "ROOM_NOT_FOUND" || error.PlatformCode() == "ROOM_NOT_FOUND";
-    if (!gone || !IsInRoom()) return false;
+    // The services end a member whose game has not asked for a while, as one that hung or lost its network.
+    const bool ended = error.PlatformCode() == "NOT_A_MEMBER";
+    if ((!gone && !ended) || !IsInRoom()) return false;
     StopPolling();
     SharedRoomClient()->ForgetRoom();
     ShowRoomView(false);
     RefreshHostControls();
     Log::Warning("[MultiplayerLobbyController] The room is gone: {}", error.what());
-    SetStatus("The party room is gone: the services no longer have it. Create a new one or enter a join code.");
+    SetStatus(gone ? "The party room is gone: the services no longer have it. Create a new one or enter a join code."
+                   : "You are no longer in the party room: the services went on without you while this game did not "
+                     "answer. Create a new one or enter a join code.");
     return true;
 }
 

@@ -67,5 +67,8 @@ RoutineOf<HttpResponse> Send(HttpRequest request);
 /// Holds up the frame, for `kBlockingTimeoutSeconds` at most.
 HttpResponse SendBlocking(HttpRequest request);
 
+/// The standard reason phrase of a status, such as "Service Unavailable"; empty for one that is not known here.
+std::string_view ReasonPhrase(int status);
+
 }  // namespace Http
 }  // namespace gravlin

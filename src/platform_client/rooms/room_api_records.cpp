@@ -123,6 +123,15 @@ std::string FailureText(const HttpResponse& response) {
     return fmt::format("{}: {}", response.error, response.body);
 }
 
+std::string BriefFailureText(const HttpResponse& response) {
+    if (const std::optional<ApiError> error = PlatformErrorIn(response))
+        return fmt::format("[{}] {}", error->code, error->message);
+    if (response.status <= 0) return response.error;
+    const std::string_view phrase = Http::ReasonPhrase(response.status);
+    return phrase.empty() ? fmt::format("HTTP {}", response.status)
+                          : fmt::format("HTTP {} {}", response.status, phrase);
+}
+
 void HostAnnouncePayload::MapFields(JsonFields& json) {
     json("host_endpoint", host_endpoint);
     json("host_lan_endpoint", host_lan_endpoint);

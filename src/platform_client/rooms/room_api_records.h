@@ -148,6 +148,9 @@ struct ErrorResponseEnvelope {
 std::optional<ApiError> PlatformErrorIn(const HttpResponse& response);
 /// Why a request failed: the platform's code and message, else the request's error and the answer's text.
 std::string FailureText(const HttpResponse& response);
+/// Why a request failed, in a line for the player: the platform's code and message, else the status and its reason
+/// phrase, else the request's error. Never the text of an answer that is not the platform's own.
+std::string BriefFailureText(const HttpResponse& response);
 
 /// A player host tells the platform where it can be reached.
 struct HostAnnouncePayload {

@@ -92,14 +92,17 @@ struct TavrimoLaunchResult {
 /// The failure of a room operation.
 class TavrimoRoomException : public std::runtime_error {
 public:
+    /// `reason` is the message without the request, for a line on screen; empty: the whole message.
     TavrimoRoomException(std::string code, const std::string& message, std::string platformCode = "",
-                         bool servicesUnreachable = false)
+                         bool servicesUnreachable = false, std::string reason = "")
         : runtime_error(message),
           code(std::move(code)),
           platformCode(std::move(platformCode)),
+          reason(std::move(reason)),
           servicesUnreachable(servicesUnreachable) {}
 
     const std::string& Code() const { return code; }
+    std::string Reason() const { return reason.empty() ? what() : reason; }
     /// The code in the platform's own error answer, such as "ROOM_NOT_FOUND"; empty when it sent none.
     const std::string& PlatformCode() const { return platformCode; }
     /// The platform did not take the request up at all: nothing answered, the answer never came whole, or the
@@ -110,6 +113,7 @@ public:
 private:
     std::string code;
     std::string platformCode;
+    std::string reason;
     bool servicesUnreachable = false;
 };
 

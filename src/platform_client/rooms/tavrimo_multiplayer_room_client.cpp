@@ -3,8 +3,17 @@
 #include <algorithm>
 
 #include "platform/core/log.h"
+#include "platform/core/text.h"
 
 namespace gravlin::TavrimoIntegration {
+namespace {
+
+/// A player may type a code in either case.
+bool IsSameCode(const std::string& typed, const std::string& code) {
+    return !typed.empty() && ToUpper(typed) == ToUpper(code);
+}
+
+}  // namespace
 
 TavrimoMultiplayerRoomClient::TavrimoMultiplayerRoomClient(std::string playerId, std::string displayName,
                                                            std::shared_ptr<ITavrimoRaceRoomTransport> transport)
@@ -34,12 +43,14 @@ SharedRoomSnapshot TavrimoMultiplayerRoomClient::CreateRoom(const TavrimoRoomOpt
 }
 
 SharedRoomSnapshot TavrimoMultiplayerRoomClient::JoinRoom(const std::string& roomId, const std::string& vehicleId) {
-    return Take(Transport().JoinRoom(roomId, playerId, displayName, vehicleId));
+    return Take(
+        Owing({.roomId = roomId}, [&] { return Transport().JoinRoom(roomId, playerId, displayName, vehicleId); }));
 }
 
 SharedRoomSnapshot TavrimoMultiplayerRoomClient::JoinRoomByCode(const std::string& joinCode,
                                                                 const std::string& vehicleId) {
-    return Take(Transport().JoinRoomByCode(joinCode, playerId, displayName, vehicleId));
+    return Take(Owing({.joinCode = joinCode},
+                      [&] { return Transport().JoinRoomByCode(joinCode, playerId, displayName, vehicleId); }));
 }
 
 SharedRoomSnapshot TavrimoMultiplayerRoomClient::SetReady(bool ready, const std::string& vehicleId) {
@@ -47,11 +58,13 @@ SharedRoomSnapshot TavrimoMultiplayerRoomClient::SetReady(bool ready, const std:
 }
 
 SharedRoomSnapshot TavrimoMultiplayerRoomClient::LeaveRoom() {
-    return Depart(Transport().LeaveRoom(RoomId(), playerId));
+    const std::string roomId = RoomId();
+    return Depart(Owing({.roomId = roomId}, [&] { return Transport().LeaveRoom(roomId, playerId); }));
 }
 
 SharedRoomSnapshot TavrimoMultiplayerRoomClient::CloseRoom() {
-    return Depart(Transport().CloseRoom(RoomId(), playerId));
+    const std::string roomId = RoomId();
+    return Depart(Owing({.roomId = roomId, .close = true}, [&] { return Transport().CloseRoom(roomId, playerId); }));
 }
 
 TavrimoLaunchResult TavrimoMultiplayerRoomClient::LaunchRoom(int expectedRevision, const std::string& mode) {
@@ -92,6 +105,37 @@ void TavrimoMultiplayerRoomClient::ForgetRoom() {
     matchInfo.reset();
 }
 
+void TavrimoMultiplayerRoomClient::SettleDepartures() {
+    while (!owedDepartures.empty()) {
+        const OwedDeparture departure = owedDepartures.front();
+        if (!IsIn(departure)) {
+            try {
+                ITavrimoRaceRoomTransport& platform = Transport();
+                if (departure.close) {
+                    platform.CloseRoom(departure.roomId, playerId);
+                } else if (!departure.roomId.empty()) {
+                    platform.LeaveRoom(departure.roomId, playerId);
+                } else {
+                    // The platform finds a room by its code only for a join, which a member may make again.
+                    platform.LeaveRoom(platform.JoinRoomByCode(departure.joinCode, playerId, displayName, "")->roomId,
+                                       playerId);
+                }
+                Log::Info("[TavrimoMultiplayerRoomClient] Told the platform that this player has left room {}.",
+                          departure.roomId.empty() ? departure.joinCode : departure.roomId);
+            } catch (const TavrimoRoomException& error) {
+                if (error.ServicesUnreachable()) throw;
+                // Not a member, no such room, or closed: the player is not in it, which is all that was owed.
+            } catch (const std::exception& error) {
+                Log::Warning("[TavrimoMultiplayerRoomClient] Cannot tell the platform of a departure: {}",
+                             error.what());
+            }
+        }
+        std::erase_if(owedDepartures, [&](const OwedDeparture& owed) {
+            return owed.roomId == departure.roomId && owed.joinCode == departure.joinCode;
+        });
+    }
+}
+
 void TavrimoMultiplayerRoomClient::ClearMatchAndResetToLobby() {
     const auto retire = [this](std::optional<TavrimoMatchInfo>& match) {
         if (match && !match->matchId.empty()) lastCompletedMatchId = match->matchId;
@@ -110,6 +154,27 @@ ITavrimoRaceRoomTransport& TavrimoMultiplayerRoomClient::Transport() const {
         throw TavrimoRoomException(
             "NO_TRANSPORT", "No ITavrimoRaceRoomTransport is set. Provide one via constructor or SetTransport().");
     return *transport;
+}
+
+template <typename Call>
+SharedRoomSnapshot TavrimoMultiplayerRoomClient::Owing(OwedDeparture departure, Call call) {
+    try {
+        SharedRoomSnapshot room = call();
+        // Whatever was owed for this room has been done now, or is undone by being in it.
+        std::erase_if(owedDepartures, [&](const OwedDeparture& owed) {
+            return owed.roomId == room->roomId || IsSameCode(owed.joinCode, room->joinCode);
+        });
+        return room;
+    } catch (const TavrimoRoomException& error) {
+        if (error.ServicesUnreachable()) owedDepartures.push_back(std::move(departure));
+        throw;
+    }
+}
+
+bool TavrimoMultiplayerRoomClient::IsIn(const OwedDeparture& departure) const {
+    if (!currentRoom) return false;
+    return departure.roomId.empty() ? IsSameCode(departure.joinCode, currentRoom->joinCode)
+                                    : departure.roomId == currentRoom->roomId;
 }
 
 std::string TavrimoMultiplayerRoomClient::RoomId() const {

@@ -42,14 +42,32 @@ public:
     /// This is how the other members learn that the owner has launched.
     void RefreshSnapshot();
     void RecoverEvents();
-    /// Lets go of a room that the platform no longer has, without asking it; raises nothing.
+    /// Lets go of the room without asking the platform; raises nothing. A leave or close that did not get through is
+    /// still owed to it.
     void ForgetRoom();
+    /// Whether a leave, a close, or a join that may have been carried out unanswered, has yet to reach the platform.
+    bool OwesDepartures() const { return !owedDepartures.empty(); }
+    /// Sends what is owed, except for the room that the player is in now. Stops, and keeps the rest, at the first
+    /// that cannot reach the platform, whose error it throws; any other answer settles it.
+    void SettleDepartures();
     /// Remembers the finished match, so that a room which still reports it does not start it again.
     void ClearMatchAndResetToLobby();
     void PublishSnapshot() const { SnapshotChanged.Raise(currentRoom); }
 
 private:
+    /// A room this player may still be in at the platform, though not here. A join by code knows only the code.
+    struct OwedDeparture {
+        std::string roomId;
+        std::string joinCode;
+        bool close = false;
+    };
+
     ITavrimoRaceRoomTransport& Transport() const;
+    /// Runs a call that would put this player into a room or take them out, and notes what is owed when its answer
+    /// never came: the platform may have carried it out all the same.
+    template <typename Call>
+    SharedRoomSnapshot Owing(OwedDeparture departure, Call call);
+    bool IsIn(const OwedDeparture& departure) const;
     std::string RoomId() const;
     SharedRoomSnapshot Take(SharedRoomSnapshot room);
     SharedRoomSnapshot Depart(SharedRoomSnapshot lastSeen);
@@ -61,6 +79,7 @@ private:
     std::string playerId;
     std::string displayName;
     std::set<std::string> receivedEventIds;
+    std::vector<OwedDeparture> owedDepartures;
 };
 
 }  // namespace gravlin::TavrimoIntegration

@@ -113,9 +113,12 @@ std::string TavrimoRaceRoomApiClient::Send(const HttpRequest& request, bool retr
     }
     const std::optional<ApiError> platformError = PlatformErrorIn(response);
     const bool unreachable = response.status <= 0 || response.status >= 500;
-    throw TavrimoRoomException("HTTP_ERROR",
-                               fmt::format("{} ({} {})", FailureText(response), request.method, request.url),
-                               platformError ? platformError->code : "", unreachable);
+    // An answer that is not the platform's own, such as a proxy's error page, can be of any length and any markup.
+    if (!platformError && !response.body.empty())
+        Log::Warning("[TavrimoRaceRoomApiClient] {} {} failed: {}", request.method, request.url, FailureText(response));
+    const std::string reason = BriefFailureText(response);
+    throw TavrimoRoomException("HTTP_ERROR", fmt::format("{} ({} {})", reason, request.method, request.url),
+                               platformError ? platformError->code : "", unreachable, reason);
 }
 
 }  // namespace gravlin::TavrimoIntegration

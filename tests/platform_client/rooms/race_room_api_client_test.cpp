@@ -132,18 +132,27 @@ TEST_F(RaceRoomApiClientTest, TheEventFeedIsAskedFromTheCursorAndMayBeEmpty) {
     EXPECT_TRUE(Client().GetEvents("r1", "p1", 14).empty());
 }
 
-TEST_F(RaceRoomApiClientTest, AFailureNamesThePlatformsCodeOrItsAnswerAndTheRequest) {
+TEST_F(RaceRoomApiClientTest, AFailureNamesThePlatformsCodeOrItsStatusAndTheRequestAndLogsAnyOtherAnswer) {
+    std::string proxyPage = "<html><head><title>502 Bad Gateway</title></head><body>\n";
+    while (proxyPage.size() < 1600) proxyPage += "<p>The upstream server did not answer in time.</p>\n";
     const struct {
         Response answer;
-        std::string start;
+        std::string reason;  ///< empty: not a failure of the request
     } cases[] = {
         {{.status = 409,
           .body = R"({"error": {"code": "ROOM_FULL", "message": "The room is full.", "retryable": false}})"},
-         "[ROOM_FULL] The room is full. (POST "},
-        {{.status = 500, .body = "<html>upstream down</html>"}, ""},
-        {{.status = 200, .body = "{}"}, "Failed to join room r1: {}"},
+         "[ROOM_FULL] The room is full."},
+        {{.status = 503,
+          .body = R"({"error": {"code": "MAINTENANCE", "message": "Back at 04:00 UTC.", "retryable": true}})"},
+         "[MAINTENANCE] Back at 04:00 UTC."},
+        {{.status = 503, .body = "<html>Service Unavailable</html>"}, "HTTP 503 Service Unavailable"},
+        {{.status = 502, .body = proxyPage}, "HTTP 502 Bad Gateway"},
+        {{.status = 500, .body = "<html>upstream down</html>"}, "HTTP 500 Internal Server Error"},
+        {{.status = 599, .body = "?"}, "HTTP 599"},
+        {{.status = 200, .body = "{}"}, ""},
     };
-    for (const auto& [answer, start] : cases) {
+    for (const auto& [answer, reason] : cases) {
+        SCOPED_TRACE(answer.status);
         platform.Answer(kRooms, answer);
         try {
             Client().JoinRoom("r1", "p1", "Tendai", "3");
@@ -151,14 +160,17 @@ TEST_F(RaceRoomApiClientTest, AFailureNamesThePlatformsCodeOrItsAnswerAndTheRequ
         } catch (const TavrimoRoomException& error) {
             const std::string message = error.what();
             EXPECT_EQ(error.Code(), answer.status == 200 ? "JOIN_FAILED" : "HTTP_ERROR");
-            EXPECT_EQ(error.PlatformCode(), answer.status == 409 ? "ROOM_FULL" : "");
-            EXPECT_TRUE(message.starts_with(start)) << message;
-            if (answer.status != 200) {
-                EXPECT_TRUE(message.ends_with(" (POST " + RoomPath("/join") + ")")) << message;
+            EXPECT_EQ(error.PlatformCode(),
+                      Holds(answer.body, "\"code\"") ? reason.substr(1, reason.find(']') - 1) : "");
+            if (reason.empty()) {
+                EXPECT_EQ(message, "Failed to join room r1: {}");
+                continue;
             }
-            if (answer.status == 500) {
-                EXPECT_TRUE(Holds(message, ": <html>upstream down</html> (POST ")) << message;
-            }
+            EXPECT_EQ(message, reason + " (POST " + RoomPath("/join") + ")");
+            EXPECT_EQ(error.Reason(), reason);
+            // A page that is not the platform's own goes whole to the log, and nowhere else.
+            const bool platformsOwn = reason.starts_with("[");
+            EXPECT_EQ(log.Has(answer.body), !platformsOwn);
         }
     }
 }
