@@ -233,6 +233,8 @@ bool NetworkRaceDirector::FinishRace() {
     if (currentPhase != RacePhase::GridCountdown && currentPhase != RacePhase::ActiveRacing) return false;
     currentPhase = RacePhase::Finished;
     hasPostedResults = true;
+    resultsHost = ConnectedPartyHost();
+    hasRefusedLateRestart = false;
     SetAllVehiclesActive(false);
     CalculateFinalPlacements();
     const std::string receipt = GenerateSignedResults();
@@ -242,6 +244,7 @@ bool NetworkRaceDirector::FinishRace() {
     BroadcastResultsClientRpc(receipt.empty() ? "MATCH_CONCLUDED" : receipt);
     OnRaceFinished.Raise(finishedPlayers);
     postMatchReset = StartRoutine(PostMatchResetRoutine());
+    CarryOutHeldHostRequest();
     return true;
 }
 
@@ -278,6 +281,7 @@ bool NetworkRaceDirector::StartWaitingForPlayers() {
     driversTimedOut.clear();
     lastScoresDue.reset();
     hasRefusedHostRequest = false;
+    heldHostRequest.reset();
     playerStates.clear();
     SetPhase(RacePhase::WaitingForPlayers);
     SetStatus("Waiting for players...");
