@@ -191,8 +191,8 @@ void NetworkRaceDirector::HandleClientRaceStarted(ClientId clientId) {
         return Log::Warning("[NetworkRaceDirector] ClientId={} sent another GO. Ignored.", clientId);
     if (hasPostedResults && currentPhase == RacePhase::WaitingForPlayers) {
         return Log::Warning(
-            "[NetworkRaceDirector] ClientId={} sent a GO after this match's results. Ignored: only the party's host "
-            "starts another race.",
+            "[NetworkRaceDirector] ClientId={} sent a GO after this match's results. Ignored: only the restart of "
+            "that race's host starts another race.",
             clientId);
     }
     Log::Info("[NetworkRaceDirector] ClientId={} notified race started (GO).", clientId);
@@ -234,7 +234,7 @@ bool NetworkRaceDirector::FinishRace() {
     currentPhase = RacePhase::Finished;
     hasPostedResults = true;
     resultsHost = ConnectedPartyHost();
-    hasRefusedLateRestart = false;
+    refusedLateRestarts.clear();
     SetAllVehiclesActive(false);
     CalculateFinalPlacements();
     const std::string receipt = GenerateSignedResults();

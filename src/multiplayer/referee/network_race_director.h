@@ -161,7 +161,7 @@ private:
     /// The party's host when the last results came out, and still here: where no host token names the host, the one
     /// who may restart the match after them.
     std::optional<ClientId> resultsHost;
-    bool hasRefusedLateRestart = false;  ///< a restart by anybody else after those results: said the first time only
+    std::set<ClientId> refusedLateRestarts;  ///< who else asked for a restart after those results: said once for each
     std::optional<std::pair<ClientId, HostRequest>> heldHostRequest;  ///< sent once its sender's time was up
     std::string signedReceipt;
     RoutineHandle postMatchReset;

@@ -111,7 +111,7 @@ void NetworkRaceDirector::CarryOutHostRequest(ClientId sender, HostRequest reque
     // with the join token: a race of theirs would be signed and posted for this match too.
     const bool isRacesHost = !hasPostedResults || sender == resultsHost || Admission::NamesHostByToken(*session);
     if (!isRacesHost) {
-        if (!std::exchange(hasRefusedLateRestart, true)) {
+        if (refusedLateRestarts.insert(sender).second) {
             Log::Warning(
                 "[NetworkRaceDirector] ClientId={} cannot restart this match: it was not the host of the race whose "
                 "results are out, or has come back since. Ignored.",
