@@ -309,6 +309,90 @@ TEST_F(RefereeTest, AServerWhoseResultsAreOutRacesAgainOnlyAtTheHostsRestart) {
     EXPECT_EQ(log.Count("Generating signed match results"), 2);
 }
 
+TEST_F(RefereeTest, AfterItsResultsOnlyThatRacesHostStillHereRestartsTheMatch) {
+    enum class Asker { Host, HostOnceTheServerWaits, DriverTheHostLeft, Newcomer, NewcomerWithHostToken };
+    const std::pair<Asker, bool /*restarts*/> cases[] = {{Asker::Host, true},
+                                                         {Asker::HostOnceTheServerWaits, true},
+                                                         {Asker::DriverTheHostLeft, false},
+                                                         {Asker::Newcomer, false},
+                                                         // Its token proves who it is, however late it comes.
+                                                         {Asker::NewcomerWithHostToken, true}};
+    for (const auto& [asker, restarts] : cases) {
+        SCOPED_TRACE(static_cast<int>(asker));
+        Restart();
+        RegisterContent();
+        log.Clear();
+        const bool hasHostToken = asker == Asker::NewcomerWithHostToken;
+        Serve({.joinToken = "party", .hostJoinToken = hasHostToken ? "lead" : ""});
+        NetSession& host = Join({.joinToken = hasHostToken ? "lead" : "party", .eventTimeLimit = 10});
+        NetSession& other = Join({.joinToken = "party"});
+        Say(host, kStartedRace);
+        RunFor(10.5);
+        Say(host, kTimerExpired);
+        Say(other, kTimerExpired);
+        ASSERT_EQ(Referee().CurrentPhase(), RacePhase::Finished);
+
+        NetSession* sender = &host;
+        if (asker == Asker::HostOnceTheServerWaits) RunFor(31);
+        const auto leave = [&](NetSession& driver) {
+            const ClientId id = driver.LocalClientId();
+            driver.Shutdown();
+            ASSERT_TRUE(Await([&] { return !server->IsConnected(id); }));
+        };
+        if (asker == Asker::DriverTheHostLeft) {
+            leave(host);
+            sender = &other;
+        }
+        if (asker == Asker::Newcomer || asker == Asker::NewcomerWithHostToken) {
+            leave(host);
+            leave(other);
+            sender = &Join({.joinToken = hasHostToken ? "lead" : "party", .eventTimeLimit = 10});
+        }
+        Say(*sender, kRequestRestart);
+        Say(*sender, kRequestRestart);
+        const RacePhase phase = Referee().CurrentPhase();
+        EXPECT_EQ(phase == RacePhase::GridCountdown || phase == RacePhase::ActiveRacing, restarts) << NameOf(phase);
+        EXPECT_EQ(log.Count("cannot restart this match"), restarts ? 0 : 1);
+    }
+}
+
+TEST_F(RefereeTest, AHostsRequestOnceItsOwnClockRanOutIsCarriedOutWithTheResults) {
+    // Once the race's time is up, or only the host's while a late GO lengthened the race.
+    for (const bool isLengthened : {false, true}) {
+        for (const char* request : {kRequestRestart, kRequestReturnParty}) {
+            SCOPED_TRACE(fmt::format("{} {}", isLengthened, request));
+            Restart();
+            RegisterContent();
+            log.Clear();
+            Serve();
+            NetSession& host = Join({.playerName = "Tino", .eventTimeLimit = 20});
+            NetSession& other = Join({.playerName = "Rudo"});
+            bool isSentBack = false;
+            other.SetMessageHandler(kReturnParty, [&](ClientId, ByteView) { isSentBack = true; });
+            Say(host, kStartedRace);
+            const double start = Time::Now();
+            if (isLengthened) RunFor(10);
+            Say(other, kStartedRace);
+            RunFor(start + 20.5 - Time::Now());
+            Say(host, kTimerExpired);
+            ASSERT_EQ(log.Has("Time is up."), !isLengthened);
+            Say(host, request);
+            ASSERT_EQ(Referee().CurrentPhase(), RacePhase::ActiveRacing);
+            RunFor(start + (isLengthened ? 30.5 : 21) - Time::Now());
+            Say(other, kTimerExpired);
+
+            EXPECT_EQ(log.Count("Generating signed match results"), 1);
+            EXPECT_FALSE(log.Has("mid-race. Ignored"));
+            if (request == kRequestRestart) {
+                EXPECT_EQ(Referee().CurrentPhase(), RacePhase::GridCountdown);
+            } else {
+                EXPECT_TRUE(Await([&] { return isSentBack; }));
+                EXPECT_EQ(Referee().CurrentPhase(), RacePhase::WaitingForPlayers);
+            }
+        }
+    }
+}
+
 TEST_F(RefereeTest, AClientSpeaksOnlyForItselfAndOnlyInFiniteNumbers) {
     Serve();
     NetSession& first = Join({.eventTimeLimit = 90});

@@ -191,8 +191,8 @@ void NetworkRaceDirector::HandleClientRaceStarted(ClientId clientId) {
         return Log::Warning("[NetworkRaceDirector] ClientId={} sent another GO. Ignored.", clientId);
     if (hasPostedResults && currentPhase == RacePhase::WaitingForPlayers) {
         return Log::Warning(
-            "[NetworkRaceDirector] ClientId={} sent a GO after this match's results. Ignored: only the party's host "
-            "starts another race.",
+            "[NetworkRaceDirector] ClientId={} sent a GO after this match's results. Ignored: only the restart of "
+            "that race's host starts another race.",
             clientId);
     }
     Log::Info("[NetworkRaceDirector] ClientId={} notified race started (GO).", clientId);
@@ -233,6 +233,8 @@ bool NetworkRaceDirector::FinishRace() {
     if (currentPhase != RacePhase::GridCountdown && currentPhase != RacePhase::ActiveRacing) return false;
     currentPhase = RacePhase::Finished;
     hasPostedResults = true;
+    resultsHost = ConnectedPartyHost();
+    refusedLateRestarts.clear();
     SetAllVehiclesActive(false);
     CalculateFinalPlacements();
     const std::string receipt = GenerateSignedResults();
@@ -242,6 +244,7 @@ bool NetworkRaceDirector::FinishRace() {
     BroadcastResultsClientRpc(receipt.empty() ? "MATCH_CONCLUDED" : receipt);
     OnRaceFinished.Raise(finishedPlayers);
     postMatchReset = StartRoutine(PostMatchResetRoutine());
+    CarryOutHeldHostRequest();
     return true;
 }
 
@@ -278,6 +281,7 @@ bool NetworkRaceDirector::StartWaitingForPlayers() {
     driversTimedOut.clear();
     lastScoresDue.reset();
     hasRefusedHostRequest = false;
+    heldHostRequest.reset();
     playerStates.clear();
     SetPhase(RacePhase::WaitingForPlayers);
     SetStatus("Waiting for players...");

@@ -39,6 +39,9 @@ public:
     Ref<Label> resultsText;
     std::vector<Ref<NetworkRaceCheckpoint>> trackCheckpoints;  ///< by index
 
+    /// What the party's host may ask of a dedicated server between races.
+    enum class HostRequest { Restart, ReturnParty };
+
     /// On the server each change is raised twice.
     Event<RacePhase> OnPhaseChanged;
     Event<int> OnCountdownTick;
@@ -101,8 +104,12 @@ private:
     void HandleClientTimerExpired(ClientId clientId);
     /// How long the driver's own clock ran: the time they came with, when it is usable and shorter than the race's.
     float OwnTimeLimitOf(ClientId clientId) const;
-    /// Whether the party's host may restart the race or take the party back now; says once a race when it may not.
-    bool AcceptsHostRequest(ClientId sender, std::string_view request);
+    /// Carries out the party host's request between races. Once the host's own clock or the race's has run out it is
+    /// kept until the results are out; before that it is refused, which is said once a race.
+    void HandleHostRequest(ClientId sender, HostRequest request);
+    void CarryOutHostRequest(ClientId sender, HostRequest request);
+    void CarryOutHeldHostRequest();
+    std::optional<ClientId> ConnectedPartyHost() const;
     void StartRaceClock();
     void RestartRaceClock();
     bool MayRestartRaceClock() const;
@@ -149,8 +156,13 @@ private:
     std::set<ClientId> driversStarted;             ///< whose GO this race has heard
     std::set<ClientId> driversTimedOut;            ///< whose clock has run out, their last score sent before: it stands
     std::optional<double> lastScoresDue;           ///< game time, s, once the race's time is up
-    bool hasPostedResults = false;       ///< from then on only the host's restart starts another race
-    bool hasRefusedHostRequest = false;  ///< a host's request mid-race, this race: said the first time only
+    bool hasPostedResults = false;                 ///< from then on only the host's restart starts another race
+    bool hasRefusedHostRequest = false;            ///< a host's request mid-race, this race: said the first time only
+    /// The party's host when the last results came out, and still here: where no host token names the host, the one
+    /// who may restart the match after them.
+    std::optional<ClientId> resultsHost;
+    std::set<ClientId> refusedLateRestarts;  ///< who else asked for a restart after those results: said once for each
+    std::optional<std::pair<ClientId, HostRequest>> heldHostRequest;  ///< sent once its sender's time was up
     std::string signedReceipt;
     RoutineHandle postMatchReset;
 };

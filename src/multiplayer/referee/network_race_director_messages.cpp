@@ -23,6 +23,11 @@ bool IsDedicatedServer(const NetSession* session) {
     return Application::IsHeadless() || (session && session->IsServer() && !session->IsClient());
 }
 
+const char* MessageOf(NetworkRaceDirector::HostRequest request) {
+    return request == NetworkRaceDirector::HostRequest::Restart ? RaceMessages::kRequestRestart
+                                                                : RaceMessages::kRequestReturnParty;
+}
+
 bool MaySend(const NetSession& session, Sender entitled, ClientId sender) {
     if (entitled == Sender::Server) return !session.IsServer();
     return session.IsServer() && (entitled == Sender::Client || Admission::IsPartyHost(session, sender));
@@ -66,16 +71,10 @@ std::span<const NetworkRaceDirector::MessageRoute> NetworkRaceDirector::MessageR
                  referee.SubmitDriftScore(client, score, best);
          }},
         {RaceMessages::kRequestRestart, Sender::PartyHost,
-         [](Referee& referee, ClientId sender, ByteView) {
-             if (!referee.AcceptsHostRequest(sender, RaceMessages::kRequestRestart)) return;
-             Log::Info("[NetworkRaceDirector] Host requested match restart from ClientId={}", sender);
-             referee.RequestRestart();
-         }},
+         [](Referee& referee, ClientId sender, ByteView) { referee.HandleHostRequest(sender, HostRequest::Restart); }},
         {RaceMessages::kRequestReturnParty, Sender::PartyHost,
          [](Referee& referee, ClientId sender, ByteView) {
-             if (!referee.AcceptsHostRequest(sender, RaceMessages::kRequestReturnParty)) return;
-             Log::Info("[NetworkRaceDirector] Host requested ReturnPartyToLobby from ClientId={}", sender);
-             referee.BroadcastReturnPartyToLobby();
+             referee.HandleHostRequest(sender, HostRequest::ReturnParty);
          }},
         {RaceMessages::kTimerExpired, Sender::Client,
          [](Referee& referee, ClientId sender, ByteView) { referee.HandleClientTimerExpired(sender); }},
@@ -85,15 +84,61 @@ std::span<const NetworkRaceDirector::MessageRoute> NetworkRaceDirector::MessageR
     return kRoutes;
 }
 
-bool NetworkRaceDirector::AcceptsHostRequest(ClientId sender, std::string_view request) {
+void NetworkRaceDirector::HandleHostRequest(ClientId sender, HostRequest request) {
+    if (currentPhase == RacePhase::WaitingForPlayers || currentPhase == RacePhase::Finished)
+        return CarryOutHostRequest(sender, request);
+    // The host's run has ended, and the results are at most seconds away: by then a restart holds nobody up and a
+    // return takes nobody out of the race.
+    if (currentPhase == RacePhase::ActiveRacing && (lastScoresDue || driversTimedOut.contains(sender))) {
+        heldHostRequest.emplace(sender, request);
+        return Log::Info("[NetworkRaceDirector] ClientId={} sent {} before the results. Carried out once they are out.",
+                         sender, MessageOf(request));
+    }
     // The game asks only from its run-end and results screens. Mid-race a restart would hold the race up for good, and
     // a return would throw the other drivers out of it.
-    if (currentPhase == RacePhase::WaitingForPlayers || currentPhase == RacePhase::Finished) return true;
     if (!std::exchange(hasRefusedHostRequest, true)) {
         Log::Warning("[NetworkRaceDirector] ClientId={} sent {} mid-race. Ignored until the results are out.", sender,
-                     request);
+                     MessageOf(request));
     }
-    return false;
+}
+
+void NetworkRaceDirector::CarryOutHostRequest(ClientId sender, HostRequest request) {
+    if (request == HostRequest::ReturnParty) {
+        Log::Info("[NetworkRaceDirector] Host requested ReturnPartyToLobby from ClientId={}", sender);
+        return BroadcastReturnPartyToLobby();
+    }
+    // Without a host token, the host is only whoever has been here longest, which once the party has gone is anybody
+    // with the join token: a race of theirs would be signed and posted for this match too.
+    const bool isRacesHost = !hasPostedResults || sender == resultsHost || Admission::NamesHostByToken(*session);
+    if (!isRacesHost) {
+        if (refusedLateRestarts.insert(sender).second) {
+            Log::Warning(
+                "[NetworkRaceDirector] ClientId={} cannot restart this match: it was not the host of the race whose "
+                "results are out, or has come back since. Ignored.",
+                sender);
+        }
+        return;
+    }
+    Log::Info("[NetworkRaceDirector] Host requested match restart from ClientId={}", sender);
+    RequestRestart();
+}
+
+void NetworkRaceDirector::CarryOutHeldHostRequest() {
+    const auto held = std::exchange(heldHostRequest, std::nullopt);
+    if (!held) return;
+    const auto [sender, request] = *held;
+    if (!Admission::IsPartyHost(*session, sender)) {
+        return Log::Info("[NetworkRaceDirector] ClientId={} is no longer the party's host. Its {} lapses.", sender,
+                         MessageOf(request));
+    }
+    CarryOutHostRequest(sender, request);
+}
+
+std::optional<ClientId> NetworkRaceDirector::ConnectedPartyHost() const {
+    if (!session) return std::nullopt;
+    for (const ClientId client : session->ConnectedClients())
+        if (Admission::IsPartyHost(*session, client)) return client;
+    return std::nullopt;
 }
 
 float NetworkRaceDirector::OwnTimeLimitOf(ClientId clientId) const {

@@ -58,6 +58,11 @@ bool Admission::IsPartyHost(const NetSession& session, ClientId client) {
     return !session.ConnectedClients().empty() && session.ConnectedClients().front() == client;
 }
 
+bool Admission::NamesHostByToken(const NetSession& session) {
+    const auto* admission = session.Object().Get<Admission>();
+    return admission && !admission->rules.hostJoinToken.empty();
+}
+
 std::string Admission::JoinTokenOf(ClientId client) const {
     const auto found = tokens.find(client);
     return found != tokens.end() && Object().Get<NetSession>()->IsConnected(client) ? found->second : "";

@@ -33,6 +33,8 @@ public:
     /// On a player host that is the host alone; on a dedicated server the holder of the host token or, when there is
     /// no such token, the client that has been connected longest.
     static bool IsPartyHost(const NetSession& session, ClientId client);
+    /// Whether the party's host is the holder of the host token, whom it names however often they connect again.
+    static bool NamesHostByToken(const NetSession& session);
 
     /// Raised for every request, before it is answered.
     Event<ClientId, bool /*hasToken*/> OnRequest;
