@@ -100,6 +100,20 @@ TEST_F(RecoveryTest, ACarOnItsSideOrRoofIsBackOnItsWheelsAfterTheWaitAndDrivesOf
     }
 }
 
+TEST_F(RecoveryTest, PlayerTwosCarIsSetBackOnItsWheelsToo) {
+    TestDrive drive(*this, []() -> VehicleController& {
+        VehicleSpawnManager::Instance()->SpawnSelectedVehicleP2();
+        return *VehicleSpawnManager::Instance()->SpawnedVehicleP2();
+    });
+    Lay(drive, 180);
+    drive.Drive({}, 1);
+    ASSERT_FALSE(IsUpright(drive));
+    EXPECT_LT(drive.DriveUntil(
+                  {}, [&] { return IsUpright(drive); }, 4),
+              2.5f);
+    EXPECT_EQ(Recoveries(drive), 1);
+}
+
 TEST_F(RecoveryTest, ACarHungOnABlockWithItsWheelsInTheAirIsLiftedOffItWhileItsDriverAsks) {
     TestDrive drive(*this, PlayersCar);
     drive.AddBlock({0, 0.3f, 0}, {0.8f, 0.6f, 0.8f});
