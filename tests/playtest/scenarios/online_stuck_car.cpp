@@ -1,6 +1,6 @@
 // In a race with a player host, the guest's car goes over onto its roof on the host's server: the server sets it back
 // on its wheels within a few seconds, the guest's own screen shows it over and back without a tug of war, and the
-// guest drives off under the throttle.
+// guest drives off under the throttle. So does the host's own car.
 
 #include "multiplayer/cars/authoritative_network_vehicle.h"
 #include "platform/net/replication/net_session.h"
@@ -21,6 +21,12 @@ bool IsUpright(const SceneObject& car) {
     return car.Up().y > 0.95f;
 }
 
+void LayOnItsRoof(SceneObject& car) {
+    car.SetPose({car.Position() + Vec3{0, 1, 0}, car.Rotation() * AxisRotation(kForward, 180)});
+    car.Get<RigidBody>()->SetVelocity({});
+    car.Get<RigidBody>()->SetAngularVelocity({});
+}
+
 void Host(OnlinePlayer& player) {
     player.AwaitNote("rolling");
     SceneObject* guests = nullptr;
@@ -28,9 +34,7 @@ void Host(OnlinePlayer& player) {
         if (!car->IsOwner() && car->DriverName() == kNames[1]) guests = &car->Object();
     Expect(guests, "the guest's car on the host's server");
     SceneObject& car = *guests;
-    car.SetPose({car.Position() + Vec3{0, 1, 0}, car.Rotation() * AxisRotation(kForward, 180)});
-    car.Get<RigidBody>()->SetVelocity({});
-    car.Get<RigidBody>()->SetAngularVelocity({});
+    LayOnItsRoof(car);
     player.board.Post("laid");
 
     player.Await([&] { return IsUpright(car); }, "the server to set the guest's car back on its wheels", kWait + 3);
@@ -39,6 +43,16 @@ void Host(OnlinePlayer& player) {
     player.Await([&] { return Distance(car.Position(), righted) > 5; }, "the guest to drive off", 10);
     player.Shot("host-sees-the-guest-drive-off");
     player.AwaitNote("guest-done");
+
+    // The host's own car, driven where it is decided.
+    SceneObject& own = AuthoritativeNetworkVehicle::FindOwnedBy(NetSession::Current()->LocalClientId())->Object();
+    LayOnItsRoof(own);
+    player.hands.Hold(Key::W);
+    player.Await([&] { return IsUpright(own); }, "the host's own car back on its wheels", kWait + 3);
+    const Vec3 hostRighted = own.Position();
+    player.Await([&] { return Distance(own.Position(), hostRighted) > 5 && IsUpright(own); }, "the host to drive off",
+                 10);
+    player.Shot("host-drives-off");
     player.board.Post("host-done");
 }
 
