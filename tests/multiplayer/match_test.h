@@ -1,6 +1,9 @@
 #pragma once
 
+#include <unistd.h>
+
 #include "content/content.h"
+#include "content/online/network_cars.h"
 #include "game_state/scene_names.h"
 #include "multiplayer/referee/network_race_director.h"
 #include "multiplayer/session/admission.h"
@@ -47,6 +50,29 @@ protected:
         client.SendToServer(message, std::move(payload));
         client.SendToServer("Over");
         EXPECT_TRUE(Await([&] { return heard; }));
+    }
+
+    /// Serves, and tells the port to an owner's own game, forked off before, that waits in `JoinFromOwnGame`.
+    void ServeAnotherProcess(int portPipe) {
+        Serve();
+        const uint16_t port = server->GetTransport()->port;
+        ASSERT_EQ(write(portPipe, &port, sizeof port), static_cast<ssize_t>(sizeof port));
+    }
+
+    /// In an owner's own game, forked off before the server started: learns the server's port from the pipe, loads the
+    /// arena as the server's game does and joins. Its process ends with 2 or 3 when either fails.
+    NetSession& JoinFromOwnGame(int portPipe, const Bytes& payload = {}) {
+        uint16_t port = 0;
+        if (read(portPipe, &port, sizeof port) != sizeof port) _exit(2);
+        Scenes::Load(kArenaScene);
+        RunFrames(2);
+        SceneObject& peer = Scene::Create("Owner");
+        peer.Add<UdpTransport>().port = port;
+        NetSession& owner = peer.Add<NetSession>();
+        owner.config.templates = NetworkCarTemplates();
+        owner.config.connectionPayload = payload;
+        if (!owner.StartClient() || !Await([&] { return owner.IsConnectedClient(); })) _exit(3);
+        return owner;
     }
 
     bool Await(const std::function<bool()>& condition) { return RunInRealTimeUntil(condition, 10); }

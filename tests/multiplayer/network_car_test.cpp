@@ -1,3 +1,7 @@
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "content/online/network_cars.h"
 #include "match_test.h"
 #include "multiplayer/cars/authoritative_network_vehicle.h"
@@ -11,7 +15,9 @@
 #include "platform/physics/wheel_collider.h"
 #include "platform/scene/resources.h"
 #include "platform/scene/time.h"
+#include "support/hands.h"
 #include "vehicles/driving/vehicle_controller.h"
+#include "vehicles/driving/vehicle_recovery.h"
 #include "vehicles/spawning/vehicle_spawn_point.h"
 
 namespace gravlin::TavrimoIntegration::Network {
@@ -60,6 +66,13 @@ TEST(Reconciliation, LeavesSmallErrorsBlendsLargerOnesAndSnapsTheWorst) {
     const VehicleStateSnapshot turned{.Position = {3, 0, 0}, .Rotation = Yaw(40)};
     EXPECT_NEAR(AngleBetween(Reconcile({}, turned, 0, false).motion.pose.rotation, Quat{}), 1.4f, 0.1f);
     EXPECT_EQ(Reconcile({}, turned, 0, true).motion.pose.rotation, Quat{});
+    // The server has set the car back on its wheels a step away while the owner's lies on its roof, the drift held.
+    const CarMotion onItsRoof{{{}, AxisRotation(kForward, 180)}};
+    const VehicleStateSnapshot righted{.Position = {2, 0.5f, 0}, .Rotation = Yaw(0)};
+    const Correction toWheels = Reconcile(onItsRoof, righted, 0, true);
+    EXPECT_EQ(toWheels.kind, Snap);
+    EXPECT_EQ(toWheels.motion.pose.position, righted.Position);
+    EXPECT_GT((toWheels.motion.pose.rotation * kUp).y, 0.99f);
 }
 
 TEST(Reconciliation, LeavesACarOnItsLineWhileItsInputsAreHeldUpOnTheWay) {
@@ -179,6 +192,70 @@ TEST_F(NetworkCarTest, ALateJoinerSeesACarDressedAndNamedThatGlidesNearAndJumpsF
         EXPECT_EQ(Distance(copy->Object().Position(), there) < 0.5f, jumps) << step;
         ASSERT_TRUE(Await([&] { return Distance(copy->Object().Position(), there) < 0.1f; })) << step;
     }
+}
+
+TEST_F(NetworkCarTest, AnOwnersCarLaidOnItsRoofIsBackOnItsWheelsOnTheServerAndOnItsScreenAndDrivesOff) {
+    constexpr int kOwnCar = 4, kLaid = 5, kUpright = 6, kDrivesOff = 7, kRightsItself = 8;
+    const auto layOnItsRoof = [](SceneObject& car) {
+        car.SetPose({car.Position() + Vec3{0, 1, 0}, car.Rotation() * AxisRotation(kForward, 180)});
+        car.Get<RigidBody>()->SetVelocity({});
+        car.Get<RigidBody>()->SetAngularVelocity({});
+    };
+    int toOwner[2];
+    ASSERT_EQ(pipe(toOwner), 0);
+    const pid_t ownerProcess = fork();
+    if (ownerProcess == 0) {
+        // The owner's own game, in the arena as the server's is. Its car goes over onto its roof when the server's
+        // does, and its driver holds the throttle and the drift; the exit code tells how far it saw its car come back.
+        close(toOwner[1]);
+        NetSession& owner = JoinFromOwnGame(toOwner[0], ClientConnectionPayload{}.Write());
+        AuthoritativeNetworkVehicle* own = nullptr;
+        if (!Await([&] { return (own = AuthoritativeNetworkVehicle::FindOwnedBy(owner.LocalClientId())) != nullptr; }))
+            _exit(kOwnCar);
+        SceneObject& car = own->Object();
+        if (car.Get<VehicleRecovery>()) _exit(kRightsItself);
+        fcntl(toOwner[0], F_SETFL, O_NONBLOCK);
+        char laid = 0;
+        if (!RunInRealTimeUntil([&] { return read(toOwner[0], &laid, 1) == 1; }, 30)) _exit(kLaid);
+        if (car.Up().y > 0) layOnItsRoof(car);
+        Hands hands(*this);
+        hands.Hold(Key::W);
+        hands.Hold(Key::LeftShift);
+        if (!Await([&] { return car.Up().y > 0.95f; })) _exit(kUpright);
+        const Vec3 righted = car.Position();
+        if (!Await([&] { return Distance(car.Position(), righted) > 5 && car.Up().y > 0.9f; })) _exit(kDrivesOff);
+        RunInRealTimeUntil([&] { return !owner.IsConnectedClient(); }, 30);
+        _exit(0);
+    }
+    close(toOwner[0]);
+    ServeAnotherProcess(toOwner[1]);
+    AuthoritativeNetworkVehicle* own = nullptr;
+    ASSERT_TRUE(Await([&] {
+        const std::vector<ClientId> clients = server->ConnectedClients();
+        return !clients.empty() && (own = AuthoritativeNetworkVehicle::FindOwnedBy(clients.back())) != nullptr;
+    }));
+    // Settled on the grid.
+    RunInRealTimeUntil([] { return false; }, 2);
+
+    SceneObject& car = own->Object();
+    layOnItsRoof(car);
+    ASSERT_EQ(write(toOwner[1], "!", 1), 1);
+    EXPECT_TRUE(Await([&] { return car.Up().y > 0.95f; })) << "lies with its up at " << car.Up().y;
+    const auto* recovery = car.Get<VehicleRecovery>();
+    EXPECT_EQ(recovery ? recovery->Recoveries() : 0, 1);
+    const Vec3 righted = car.Position();
+    EXPECT_TRUE(Await([&] { return Distance(car.Position(), righted) > 5; }))
+        << "went " << Distance(car.Position(), righted) << " m";
+    EXPECT_GT(car.Up().y, 0.9f);
+
+    server->Shutdown();
+    close(toOwner[1]);
+    int status = -1;
+    waitpid(ownerProcess, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status)) << status;
+    EXPECT_EQ(WEXITSTATUS(status), 0)
+        << "on the owner's screen: 2 or 3 not connected, 4 no car, 5 never laid, 6 never back on its wheels, 7 never "
+           "drove off, 8 righted there and not by the server";
 }
 
 TEST_F(NetworkCarTest, TheGridTakesTheSpawnPointsByNameAndFallsBackToAFixedRow) {

@@ -90,15 +90,7 @@ TEST_F(ReplicaTest, AnOwnerInAnotherProcessLeadsTheServersCopy) {
         // The owner's own game, in the arena as the server's is: it learns the server's port, then puts its car three
         // metres along and, a while later, six more.
         close(toOwner[1]);
-        uint16_t port = 0;
-        if (read(toOwner[0], &port, sizeof port) != sizeof port) _exit(2);
-        Scenes::Load(kArenaScene);
-        RunFrames(2);
-        SceneObject& peer = Scene::Create("Owner");
-        peer.Add<UdpTransport>().port = port;
-        NetSession& owner = peer.Add<NetSession>();
-        owner.config.templates = NetworkCarTemplates();
-        if (!owner.StartClient() || !Await([&] { return owner.IsConnectedClient(); })) _exit(3);
+        NetSession& owner = JoinFromOwnGame(toOwner[0]);
         NetworkVehicleReplica* own = nullptr;
         if (!Await([&] {
                 for (NetworkVehicleReplica* car : Scene::FindAll<NetworkVehicleReplica>())
@@ -117,9 +109,7 @@ TEST_F(ReplicaTest, AnOwnerInAnotherProcessLeadsTheServersCopy) {
         _exit(0);
     }
     close(toOwner[0]);
-    Serve();
-    const uint16_t port = server->GetTransport()->port;
-    ASSERT_EQ(write(toOwner[1], &port, sizeof port), static_cast<ssize_t>(sizeof port));
+    ServeAnotherProcess(toOwner[1]);
     ASSERT_TRUE(Await([&] { return !server->ConnectedClients().empty(); }));
 
     SceneObject& copy = Scene::Instantiate(ReplicaNetworkCar(), {{25, 1, -33.75f}, Yaw(-90)});

@@ -8,6 +8,7 @@
 #include "platform/physics/rigid_body.h"
 #include "platform/render/camera.h"
 #include "vehicles/driving/vehicle_controller.h"
+#include "vehicles/driving/vehicle_recovery.h"
 #include "vehicles/spawning/vehicle_spawn_manager.h"
 #include "vehicles/split_screen/split_screen_camera_manager.h"
 
@@ -61,6 +62,8 @@ void AuthoritativeNetworkVehicle::ConfigureForRole() {
         rb->continuousCollision = !IsRemote();
     }
     if (vehicleController) vehicleController->isActive = true;
+    // Only where its physics is decided; the owner's prediction follows the move.
+    if (IsServer()) Object().GetOrAdd<VehicleRecovery>();
     if (IsOwner()) HandToLocalPlayer();
 
     const VehicleStateSnapshot atRest{

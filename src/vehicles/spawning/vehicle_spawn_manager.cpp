@@ -6,6 +6,7 @@
 #include "platform/physics/rigid_body.h"
 #include "platform/scene/scenes.h"
 #include "platform/storage/preferences.h"
+#include "vehicles/driving/vehicle_recovery.h"
 #include "vehicles/profiles/vehicle_customizer.h"
 #include "vehicles/profiles/vehicle_profile_registry.h"
 #include "vehicles/spawning/vehicle_spawn_point.h"
@@ -138,6 +139,7 @@ void VehicleSpawnManager::Spawn(Seat& seat, const Event<VehicleController&>& ann
     }
 
     seat.vehicle->playerId = seat.playerId;
+    seat.vehicle->Object().GetOrAdd<VehicleRecovery>();
     auto* customizer = car.GetBelow<VehicleCustomizer>(Inactive::Include);
     if (profile && customizer) customizer->ApplyProfile(profile);
     StopBody(seat.vehicle->Object());
