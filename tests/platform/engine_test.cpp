@@ -1,12 +1,15 @@
 #include "platform/engine.h"
 
 #include <cstdlib>
+#include <fstream>
 
 #include "platform/audio/audio.h"
 #include "platform/audio/audio_listener.h"
 #include "platform/audio/audio_source.h"
 #include "platform/scene/scene.h"
 #include "support/engine_test.h"
+#include "support/hum.h"
+#include "support/wave_measures.h"
 
 namespace gravlin {
 namespace {
@@ -58,6 +61,52 @@ TEST_F(SilentAudioTest, WithoutASoundCardTheGamePlaysOnInSilenceWithOneWarning) 
     EXPECT_TRUE(source.IsPlaying());
     EXPECT_TRUE(Audio::Current().Record(0.1f).empty());
     EXPECT_EQ(log.Lines(Log::Level::Warning).size(), 1u);
+}
+
+/// The sound library plays through its wave output, which writes what it mixes to a file as a sound card would play it:
+/// in real time, until the device closes.
+class RecordedAudioTest : public EngineTest {
+protected:
+    RecordedAudioTest() {
+        std::ofstream(settings) << "[general]\nchannels = stereo\nsample-type = float32\nfrequency = "
+                                << AudioDevice::kLoopbackRate << "\n[wave]\nfile = " << recording.string() << "\n";
+    }
+
+    const std::filesystem::path settings = sandbox.Folder() / "alsoft.conf";
+    const std::filesystem::path recording = sandbox.Folder() / "mix.wav";
+    /// The sound library reads these at its first use.
+    Setting output{"ALSOFT_DRIVERS", "wave"};
+    Setting library{"ALSOFT_CONF", settings.c_str()};
+};
+
+TEST_F(RecordedAudioTest, QuittingFadesWhatSoundsInsteadOfCuttingItOff) {
+    using namespace WaveMeasures;
+    Audio::Current().SetOutput(AudioOutput::Speakers);
+    AudioSource& source = Scene::CreateWith<AudioSource>("Engine");
+    source.clip = Hum();
+    source.loop = true;
+    source.Play();
+    // Stereo floats after a header of well under a kilobyte.
+    const auto recorded = [&] {
+        std::error_code ignored;
+        return std::filesystem::file_size(recording, ignored) / (2 * sizeof(float));
+    };
+    ASSERT_TRUE(RunInRealTimeUntil([&] { return recorded() > AudioDevice::kLoopbackRate / 2; }, 10))
+        << "the wave output wrote " << recorded() << " frames";
+
+    Restart();
+    const Samples heard = ReadFloatWave(recording);
+    constexpr size_t kTenMilliseconds = 2 * AudioDevice::kLoopbackRate / 100;
+    ASSERT_GT(heard.size(), 20 * kTenMilliseconds);
+    // The hum as it played, before anything could have faded it.
+    const Samples humming(heard.begin() + 5 * kTenMilliseconds, heard.end() - 10 * kTenMilliseconds);
+    ASSERT_GT(Peak(humming), 0.3f);
+    // What a player hears ends where the file does: in silence.
+    Samples ending(heard.end() - kTenMilliseconds, heard.end());
+    ending.insert(ending.end(), {0, 0});
+    EXPECT_LT(Peak(Samples(ending.end() - 4, ending.end() - 2)), 0.01f * Peak(humming));
+    EXPECT_LE(LargestStep(ending), 1.5f * LargestStep(humming))
+        << "the last 10 ms peak at " << Peak(ending) << " against the hum's " << Peak(humming);
 }
 
 }  // namespace
