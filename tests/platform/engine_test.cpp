@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 
 #include "platform/audio/audio.h"
 #include "platform/audio/audio_listener.h"
@@ -81,32 +82,47 @@ protected:
 
 TEST_F(RecordedAudioTest, QuittingFadesWhatSoundsInsteadOfCuttingItOff) {
     using namespace WaveMeasures;
-    Audio::Current().SetOutput(AudioOutput::Speakers);
-    AudioSource& source = Scene::CreateWith<AudioSource>("Engine");
-    source.clip = Hum();
-    source.loop = true;
-    source.Play();
-    // Stereo floats after a header of well under a kilobyte.
-    const auto recorded = [&] {
-        std::error_code ignored;
-        return std::filesystem::file_size(recording, ignored) / (2 * sizeof(float));
+    const struct {
+        const char* how;
+        std::function<void()> close;
+    } ways[] = {
+        {"the game quits", [&] { Restart(); }},
+        {"the output is switched off", [] { Audio::Current().SetOutput(AudioOutput::Silent); }},
     };
-    ASSERT_TRUE(RunInRealTimeUntil([&] { return recorded() > AudioDevice::kLoopbackRate / 2; }, 10))
-        << "the wave output wrote " << recorded() << " frames";
+    for (const auto& [how, close] : ways) {
+        SCOPED_TRACE(how);
+        std::filesystem::remove(recording);
+        Audio::Current().SetOutput(AudioOutput::Speakers);
+        const Ref<AudioSource> source = Scene::CreateWith<AudioSource>("Engine");
+        source->clip = Hum();
+        source->loop = true;
+        source->Play();
+        // Stereo floats after a header of well under a kilobyte.
+        const auto recorded = [&] {
+            std::error_code ignored;
+            return std::filesystem::file_size(recording, ignored) / (2 * sizeof(float));
+        };
+        ASSERT_TRUE(RunInRealTimeUntil([&] { return recorded() > AudioDevice::kLoopbackRate / 2; }, 10))
+            << "the wave output wrote " << recorded() << " frames";
 
-    Restart();
-    const Samples heard = ReadFloatWave(recording);
-    constexpr size_t kTenMilliseconds = 2 * AudioDevice::kLoopbackRate / 100;
-    ASSERT_GT(heard.size(), 20 * kTenMilliseconds);
-    // The hum as it played, before anything could have faded it.
-    const Samples humming(heard.begin() + 5 * kTenMilliseconds, heard.end() - 10 * kTenMilliseconds);
-    ASSERT_GT(Peak(humming), 0.3f);
-    // What a player hears ends where the file does: in silence.
-    Samples ending(heard.end() - kTenMilliseconds, heard.end());
-    ending.insert(ending.end(), {0, 0});
-    EXPECT_LT(Peak(Samples(ending.end() - 4, ending.end() - 2)), 0.01f * Peak(humming));
-    EXPECT_LE(LargestStep(ending), 1.5f * LargestStep(humming))
-        << "the last 10 ms peak at " << Peak(ending) << " against the hum's " << Peak(humming);
+        close();
+        const Samples heard = ReadFloatWave(recording);
+        constexpr size_t kTenMilliseconds = 2 * AudioDevice::kLoopbackRate / 100;
+        ASSERT_GT(heard.size(), 20 * kTenMilliseconds);
+        // The hum as it played, before anything could have faded it.
+        const Samples humming(heard.begin() + 5 * kTenMilliseconds, heard.end() - 10 * kTenMilliseconds);
+        ASSERT_GT(Peak(humming), 0.3f);
+        // What a player hears ends where the file does: in silence.
+        Samples ending(heard.end() - kTenMilliseconds, heard.end());
+        const float last = std::max(std::abs(ending.end()[-2]), std::abs(ending.end()[-1]));
+        ending.insert(ending.end(), {0, 0});
+        EXPECT_LT(last, 0.01f * Peak(humming)) << "the last sample";
+        EXPECT_LE(LargestStep(ending), 1.5f * LargestStep(humming))
+            << "the last 10 ms peak at " << Peak(ending) << " against the hum's " << Peak(humming);
+        // Quitting took it with the rest of the game.
+        if (source) source->Object().Destroy();
+        RunFrames();
+    }
 }
 
 }  // namespace
