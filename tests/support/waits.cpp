@@ -7,17 +7,13 @@
 
 namespace gravlin {
 
-bool AwaitInRealTime(const std::function<bool()>& condition, double limitSeconds) {
+bool AwaitFile(const std::filesystem::path& path, double limitSeconds) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(limitSeconds);
-    while (!condition()) {
+    while (!Files::Exists(path)) {
         if (std::chrono::steady_clock::now() >= deadline) return false;
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     return true;
-}
-
-bool AwaitFile(const std::filesystem::path& path, double limitSeconds) {
-    return AwaitInRealTime([&] { return Files::Exists(path); }, limitSeconds);
 }
 
 }  // namespace gravlin

@@ -60,7 +60,7 @@ struct AudioDevice::State {
     /// still sounds is faded as `Stop` fades it, and closing waits until the fades have been mixed and, with the
     /// device's latency, heard. The loopback mixes nothing after it closes, so nothing of it is heard cut.
     void FadeOutBeforeClosing() {
-        if (mixingPeriod == 0) return;
+        if (mixingPeriod == 0 || (voices.empty() && fades.empty())) return;
         for (const auto& [voice, clip] : voices) alSourcef(voice, AL_GAIN, 0);
         ALCint64SOFT silentAfter = Clock() + 2 * mixingPeriod;
         for (const Fade& fade : fades) silentAfter = std::max(silentAfter, fade.silentAfter);
