@@ -162,10 +162,10 @@ protected:
     Setting library{"ALSOFT_CONF", settings.c_str()};
 };
 
-/// Hums in the game's window until the window is destroyed from outside, then plays frames as the game's loop does
-/// until the game quits, and ends the process as the game does after that. It says on standard error where it stopped
-/// short, and exits with 1 then.
-[[noreturn]] void HumUntilTheWindowIsDestroyed(const std::filesystem::path& recording) {
+/// Hums in the game's window until xdotool's `closing` takes the window away from outside, then plays frames as the
+/// game's loop does until the game quits, and ends the process as the game does after that. It says on standard error
+/// where it stopped short, and exits with 1 then.
+[[noreturn]] void HumUntilTheWindowGoes(const std::filesystem::path& recording, const char* closing) {
     std::optional<TestEngine> game(EngineOptions{.mode = EngineMode::Windowed});
     const Ref<AudioSource> source = Scene::CreateWith<AudioSource>("Engine");
     source->clip = Hum();
@@ -185,7 +185,7 @@ protected:
     playUntil([&] { return FramesRecorded(recording) > AudioDevice::kLoopbackRate / 2; },
               "the wave output wrote little");
     // As a tool or a desktop that goes away does it: the window is gone before the game hears a word of it.
-    if (ChildProcess({.arguments = {"xdotool", "search", "--name", "Gravlin", "windowclose"}}).Wait() != 0) {
+    if (ChildProcess({.arguments = {"xdotool", "search", "--name", "Gravlin", closing}}).Wait() != 0) {
         std::cerr << "xdotool found no window\n";
         std::exit(1);
     }
@@ -194,10 +194,15 @@ protected:
     std::exit(0);
 }
 
-TEST_F(RecordedWindowTest, AWindowDestroyedFromOutsideQuitsTheGameWithItsSoundFaded) {
-    // In a process of its own, since the game that has lost its window ends with its process.
-    EXPECT_EXIT(HumUntilTheWindowIsDestroyed(recording), testing::ExitedWithCode(0), "");
-    ExpectFadedEnd(recording);
+TEST_F(RecordedWindowTest, AWindowTakenAwayFromOutsideQuitsTheGameWithItsSoundFaded) {
+    // The window destroyed, and the game's connection to the display cut.
+    for (const char* closing : {"windowclose", "windowkill"}) {
+        SCOPED_TRACE(closing);
+        std::filesystem::remove(recording);
+        // In a process of its own, since the game that has lost its window ends with its process.
+        EXPECT_EXIT(HumUntilTheWindowGoes(recording, closing), testing::ExitedWithCode(0), "");
+        ExpectFadedEnd(recording);
+    }
 }
 
 }  // namespace

@@ -110,6 +110,11 @@ Window::Window(const char* title, int width, int height)
         shownDisplay = system.info.x11.display;
         shownWindowGone = false;
         otherErrors = XSetErrorHandler(OnXError);
+        // A display that cuts the game's connection has closed the window too; Xlib ends the process then unless both
+        // of these return.
+        XSetIOErrorHandler([](::Display*) { return 0; });
+        XSetIOErrorExitHandler(
+            shownDisplay, [](::Display*, void*) { LoseShownWindow(); }, nullptr);
     }
     Input::Post(TouchScreenEvent{HasTouchScreen()});
     PollEvents();
