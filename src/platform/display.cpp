@@ -19,6 +19,7 @@ void Display::PollEvents() {
 }
 
 void Display::Draw() {
+    if (window && !window->IsShown()) return;
     Ui::Paint(overlay);
     graphics->DrawFrame(overlay);
     overlay.Clear();

@@ -3,10 +3,12 @@
 #include "content/cars/car_record.h"
 #include "content/cars/cars.h"
 #include "content/content.h"
+#include "content/scenes/timed_run.h"
 #include "content/sounds/sounds.h"
 #include "game_state/music/global_soundtrack_manager.h"
 #include "gameplay/crowd/crowd_atmosphere_audio.h"
 #include "gameplay/narration/cinematic_voice_over_manager.h"
+#include "gameplay/run/time_attack_start_sequence.h"
 #include "platform/audio/audio.h"
 #include "platform/audio/audio_listener.h"
 #include "platform/physics/rigid_body.h"
@@ -266,17 +268,15 @@ TEST_F(SoundMixTest, ACountdownOverTheIntroAndTwoIdlingEnginesStaysUnderFullScal
     Crowd();
     PlayMusic();
 
+    // The run's own countdown and spoken intro, at the levels the scene gives them.
     LocalServices services;
-    auto& voice = Scene::CreateWith<CinematicVoiceOverManager>("Voice");
-    voice.cinematicVoiceAudioSource = voice.Object().Add<AudioSource>();
-    voice.cinematicVoiceAudioSource->volume = kNarrationVolume;
-    voice.audioUrlForSounds = services.Url() + "/static/audio/intros/";
+    AddTimedRun();
+    auto& voice = *Scene::Find<CinematicVoiceOverManager>();
+    const auto& start = *Scene::Find<TimeAttackStartSequence>();
     voice.PlayEventVoiceOver("borrowdale_main_gate");
     ASSERT_TRUE(RunInRealTimeUntil([&] { return voice.cinematicVoiceAudioSource->clip != nullptr; }, 30));
     const std::shared_ptr<const AudioClip> intro = voice.cinematicVoiceAudioSource->clip;
     voice.cinematicVoiceAudioSource->Stop();
-    AudioSource& countdown = Scene::Create("Countdown").Add<AudioSource>();
-    countdown.volume = kCountdownVolume;
 
     for (const auto& profile : OneCarPerEngine()) {
         SCOPED_TRACE(profile->displayName);
@@ -285,8 +285,9 @@ TEST_F(SoundMixTest, ACountdownOverTheIntroAndTwoIdlingEnginesStaysUnderFullScal
         Listen(1);
         voice.cinematicVoiceAudioSource->Play();
         float peak = 0;
-        for (const char* tone : {"countdown_tick", "countdown_tick", "countdown_tick", "countdown_go"}) {
-            countdown.PlayOneShot(Sound(tone));
+        for (const auto& tone :
+             {start.countdownTickClip, start.countdownTickClip, start.countdownTickClip, start.goClip}) {
+            start.audioSource->PlayOneShot(tone);
             peak = std::max(peak, Peak(Listen(std::min(1.0f, intro->Length() / 4))));
         }
         EXPECT_LT(peak, 1);

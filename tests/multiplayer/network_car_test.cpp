@@ -7,6 +7,7 @@
 #include "multiplayer/cars/authoritative_network_vehicle.h"
 #include "multiplayer/cars/host_anti_cheat.h"
 #include "multiplayer/cars/reconciliation.h"
+#include "multiplayer/session/client_connection_payload.h"
 #include "multiplayer/session/multiplayer_match_controller.h"
 #include "platform/core/crypto.h"
 #include "platform/net/replication/net_object.h"
@@ -75,41 +76,6 @@ TEST(Reconciliation, LeavesSmallErrorsBlendsLargerOnesAndSnapsTheWorst) {
     EXPECT_GT((toWheels.motion.pose.rotation * kUp).y, 0.99f);
 }
 
-TEST(Reconciliation, LeavesACarOnItsLineWhileItsInputsAreHeldUpOnTheWay) {
-    // A car circles on held keys, 4 steps from the server each way. From step 200 its inputs are held up behind a lost
-    // one for a while, as a reliable link holds them, and the server drives on meanwhile with the last it heard.
-    constexpr float kRadius = 8, kSpeed = 12;  // m, m/s
-    constexpr int kUp = 4, kDown = 4, kHeldFrom = 200, kTicksBefore = 1000;
-    const auto along = [&](int step) {
-        const float angle = kSpeed / kRadius * static_cast<float>(step) * Time::kPhysicsStep;
-        return CarMotion{{kRadius * Vec3{1 - std::cos(angle), 0, std::sin(angle)}, Yaw(glm::degrees(angle))},
-                         kSpeed * Vec3{std::sin(angle), 0, std::cos(angle)},
-                         {0, kSpeed / kRadius, 0}};
-    };
-    // Long holds too, of up to 2.4 s: each input held up counts, however many there are.
-    for (const int held : {0, 20, 50, 80, 120}) {
-        PredictionLead lead;
-        for (int step = kUp + kDown + 1; step < 400; ++step) {
-            const int tick = step - kDown + kTicksBefore;  // of the latest snapshot here
-            int heard = tick - kTicksBefore - kUp;
-            if (heard >= kHeldFrom && heard < kHeldFrom + held) heard = kHeldFrom - 1;
-            const CarMotion server = along(tick - kTicksBefore - kUp);
-            const VehicleStateSnapshot snapshot{.ServerTick = static_cast<uint32_t>(tick),
-                                                .LastProcessedInputSeq = static_cast<uint32_t>(heard),
-                                                .Position = server.pose.position,
-                                                .Rotation = server.pose.rotation,
-                                                .Velocity = server.velocity,
-                                                .AngularVelocity = server.angularVelocity,
-                                                .IsDrifting = true};
-            const int ahead = lead.Steps(snapshot, static_cast<uint32_t>(step));
-            EXPECT_NEAR(ahead, kUp + kDown, 1) << held << " held, at step " << step;
-            const Correction correction =
-                Reconcile(along(step), snapshot, static_cast<float>(ahead) * Time::kPhysicsStep, true);
-            EXPECT_EQ(correction.kind, Correction::Kind::None) << held << " held, at step " << step;
-        }
-    }
-}
-
 using AntiCheatTest = EngineTest;
 
 TEST_F(AntiCheatTest, RefusesStaleFloodingAndUnrealIntents) {
@@ -135,6 +101,82 @@ TEST_F(AntiCheatTest, RefusesStaleFloodingAndUnrealIntents) {
 }
 
 using NetworkCarTest = MatchTest;
+
+TEST_F(NetworkCarTest, AnOwnersCarStaysOnItsLineWhileItsInputsAreHeldUpOnTheWay) {
+    // The test stands in for the server's car, whose snapshots the owner's own code reconciles with: the car circles
+    // on held keys, its inputs reach the server 6 steps after they are sent and the snapshots come back in one, so the
+    // owner runs 8 steps ahead. From step 200 its inputs are held up behind a lost one for a while, as a reliable link
+    // holds them, and the server drives on meanwhile with the last it heard. The owner's copy is put on the line before
+    // each step, so that any pull towards the server's car shows.
+    constexpr float kRadius = 8, kSpeed = 12;  // m, m/s
+    constexpr int kUp = 6, kHeldFrom = 200, kTicksBefore = 1000;
+    const auto along = [&](int step) {
+        const float angle = kSpeed / kRadius * static_cast<float>(step) * Time::kPhysicsStep;
+        return CarMotion{{kRadius * Vec3{1 - std::cos(angle), 0, std::sin(angle)}, Yaw(glm::degrees(angle))},
+                         kSpeed * Vec3{std::sin(angle), 0, std::cos(angle)},
+                         {0, kSpeed / kRadius, 0}};
+    };
+    Serve();
+    // Long holds too, of up to 2.4 s: each input held up counts, however many there are.
+    for (const int held : {0, 20, 50, 80, 120}) {
+        SceneObject& peer = Scene::Create("Owner");
+        peer.Add<UdpTransport>().port = server->GetTransport()->port;
+        NetSession& session = peer.Add<NetSession>();
+        session.config.templates = NetworkCarTemplates();
+        session.config.connectionPayload = ClientConnectionPayload{}.Write();
+        ASSERT_TRUE(session.StartClient());
+        AuthoritativeNetworkVehicle* own = nullptr;
+        ASSERT_TRUE(RunUntil(
+            [&] {
+                for (AuthoritativeNetworkVehicle* each : Scene::FindAll<AuthoritativeNetworkVehicle>())
+                    if (each->IsSpawned() && each->IsOwner()) own = each;
+                return own != nullptr;
+            },
+            10));
+        AuthoritativeNetworkVehicle& authority = *AuthoritativeNetworkVehicle::FindOwnedBy(session.LocalClientId());
+        ASSERT_TRUE(authority.IsServer());
+        // The test drives both copies: neither steers itself, and they stay where they are put.
+        authority.SetEnabled(false);
+        for (AuthoritativeNetworkVehicle* car : {own, &authority}) {
+            car->Object().Get<VehicleController>()->SetEnabled(false);
+            car->Object().Get<RigidBody>()->isKinematic = true;
+            for (Collider* collider : car->Object().GetAll<Collider>()) collider->SetEnabled(false);
+        }
+
+        // The owner sends an input each step, the one of the step it appeared in included; a snapshot set now reaches
+        // it in the next frame. The first it hears has the car where it was put on the grid, and puts it back there.
+        int sent = 1, blends = 0, snapsBefore = 0;
+        for (int frame = 0; frame < 400 && blends < 3; ++frame, ++sent) {
+            const int reached = sent - kUp;
+            const bool isHeld = reached >= kHeldFrom && reached < kHeldFrom + held;
+            const CarMotion there = along(reached);
+            authority.serverSnapshot.Set(
+                {.ServerTick = static_cast<uint32_t>(kTicksBefore + sent),
+                 .LastProcessedInputSeq = static_cast<uint32_t>(std::max(isHeld ? kHeldFrom - 1 : reached, 1)),
+                 .Position = there.pose.position,
+                 .Rotation = there.pose.rotation,
+                 .Velocity = there.velocity,
+                 .AngularVelocity = there.angularVelocity,
+                 .IsDrifting = true});
+            const Pose line = along(sent + 1).pose;
+            own->Object().SetPose(line);
+            RunFrames();
+            if (frame == 0) {
+                snapsBefore = own->HardSnapCount();
+                continue;
+            }
+            const float off = Distance(own->Object().Position(), line.position);
+            if (off > 1e-3f) {
+                ++blends;
+                ADD_FAILURE() << held << " held: pulled " << off << " m off its line at step " << sent;
+            }
+        }
+        EXPECT_EQ(own->HardSnapCount(), snapsBefore) << held << " held";
+        session.Shutdown();
+        peer.Destroy();
+        RunFrames(5);
+    }
+}
 
 TEST_F(NetworkCarTest, ChangingPaintNeverRetunesACar) {
     Serve();

@@ -6,13 +6,17 @@
 #include <AL/alext.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <map>
+#include <thread>
 
 namespace gravlin {
 namespace {
 
 constexpr float kSpeakerAngle = 0.52f;  ///< rad; a stereo mix is fully to one side by here
+/// The longest that closing waits for the fades, should the device have stopped mixing.
+constexpr std::chrono::milliseconds kLongestCloseFade{250};
 
 // Headphone filtering would colour the flat sounds. The loopback has no limiter, so that a test hears any overload.
 constexpr ALCint kSpeakerSettings[] = {ALC_HRTF_SOFT, ALC_FALSE, 0};
@@ -52,6 +56,23 @@ struct AudioDevice::State {
         return clock;
     }
 
+    /// Closing the device ends its output from one sample to the next, which clicks as a deleted voice does. So what
+    /// still sounds is faded as `Stop` fades it, and closing waits until the fades have been mixed and, with the
+    /// device's latency, heard. The loopback mixes nothing after it closes, so nothing of it is heard cut.
+    void FadeOutBeforeClosing() {
+        if (mixingPeriod == 0 || (voices.empty() && fades.empty())) return;
+        for (const auto& [voice, clip] : voices) alSourcef(voice, AL_GAIN, 0);
+        ALCint64SOFT silentAfter = Clock() + 2 * mixingPeriod;
+        for (const Fade& fade : fades) silentAfter = std::max(silentAfter, fade.silentAfter);
+        const auto giveUp = std::chrono::steady_clock::now() + kLongestCloseFade;
+        // The clock and the latency, ns: the latter is how long a mixed sample takes to reach the speakers.
+        ALCint64SOFT heard[2] = {};
+        do {
+            std::this_thread::sleep_for(std::chrono::nanoseconds(mixingPeriod / 4));
+            alcGetInteger64vSOFT(device, ALC_DEVICE_CLOCK_LATENCY_SOFT, 2, heard);
+        } while (heard[0] - heard[1] <= silentAfter && std::chrono::steady_clock::now() < giveUp);
+    }
+
     ALuint BufferOf(const std::shared_ptr<const AudioClip>& clip) {
         auto [entry, isNew] = buffers.try_emplace(clip);
         if (isNew) {
@@ -87,6 +108,7 @@ std::unique_ptr<AudioDevice> AudioDevice::Open(AudioOutput output) {
 AudioDevice::AudioDevice(std::unique_ptr<State> state) : state(std::move(state)) {}
 
 AudioDevice::~AudioDevice() {
+    state->FadeOutBeforeClosing();
     for (const auto& [voice, clip] : state->voices) alDeleteSources(1, &voice);
     for (const State::Fade& fade : state->fades) alDeleteSources(1, &fade.voice);
     for (const auto& [clip, buffer] : state->buffers) alDeleteBuffers(1, &buffer);

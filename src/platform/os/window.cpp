@@ -15,12 +15,40 @@
 #include "platform/render/screen.h"
 #include "platform/scene/scene_graph.h"
 
+// Last, since they define names such as None as macros.
+#include <SDL_syswm.h>
+#include <X11/Xlib.h>
+
 namespace gravlin {
 namespace {
 
 constexpr int kSmallestWidth = 640, kSmallestHeight = 360;
 
 int64_t framesPresented = 0;
+
+/// The X window that the game shows, and its display's connection, while it has one there.
+::Window shownWindow = 0;
+::Display* shownDisplay = nullptr;
+bool shownWindowGone = false;
+XErrorHandler otherErrors = nullptr;
+
+/// A window that goes from outside, as a tool or a desktop that closes it without asking has it go, is gone before the
+/// game hears of it. The game then quits as it does when the player closes the window, saving what it saves and fading
+/// its sound, instead of stopping mid-frame; and it draws no more, since the GL driver takes the size of a window that
+/// is not there for one it cannot draw into.
+void LoseShownWindow() {
+    shownWindowGone = true;
+    Application::Quit();
+}
+
+/// Xlib ends the process at an error that it has no handler for, such as those of calls on a window that has gone.
+int OnXError(::Display* display, XErrorEvent* error) {
+    const bool onGoneWindow = (error->error_code == BadWindow || error->error_code == BadDrawable) &&
+                              shownWindow != 0 && error->resourceid == shownWindow;
+    if (!onGoneWindow) return otherErrors ? otherErrors(display, error) : 0;
+    LoseShownWindow();
+    return 0;
+}
 
 /// SDL falls back on these when it finds no display, and nobody could see the game.
 bool IsInvisible(std::string_view videoDriver) {
@@ -50,11 +78,20 @@ Window::Session::~Session() {
     // and what they still kept would look leaked to a check at exit; it is checked here, while they are loaded.
     __lsan_do_leak_check();
 #endif
-    SDL_Quit();
+    // The errors of the last calls on a window that is gone are heard here, as SDL puts back the handler that it found
+    // before it closes the display.
+    if (shownDisplay) XSync(shownDisplay, False);
+    // Quitting, SDL would let go of a window that is gone and of its GL context, which the constructor keeps from it.
+    if (!shownWindowGone) SDL_Quit();
+    shownWindow = 0;
+    shownDisplay = nullptr;
 }
 
+// A GL driver that lets go of a window that is gone reads the window's size from nowhere and may crash on it, so a
+// window that is gone, and its context, are left to go with the process.
 Window::Window(const char* title, int width, int height)
-    : window(nullptr, SDL_DestroyWindow), context(nullptr, SDL_GL_DeleteContext) {
+    : window(nullptr, [](SDL_Window* gone) { shownWindowGone ? void() : SDL_DestroyWindow(gone); }),
+      context(nullptr, [](void* gone) { shownWindowGone ? void() : SDL_GL_DeleteContext(gone); }) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
@@ -66,11 +103,26 @@ Window::Window(const char* title, int width, int height)
     if (window) context.reset(SDL_GL_CreateContext(window.get()));
     if (!context) throw std::runtime_error(fmt::format("OpenGL ES 3 is not available ({})", SDL_GetError()));
     SDL_SetWindowMinimumSize(window.get(), kSmallestWidth, kSmallestHeight);
+    SDL_SysWMinfo system;
+    SDL_VERSION(&system.version);
+    if (SDL_GetWindowWMInfo(window.get(), &system) && system.subsystem == SDL_SYSWM_X11) {
+        shownWindow = system.info.x11.window;
+        shownDisplay = system.info.x11.display;
+        shownWindowGone = false;
+        otherErrors = XSetErrorHandler(OnXError);
+        // A display that cuts the game's connection has closed the window too; Xlib ends the process then unless both
+        // of these return.
+        XSetIOErrorHandler([](::Display*) { return 0; });
+        XSetIOErrorExitHandler(
+            shownDisplay, [](::Display*, void*) { LoseShownWindow(); }, nullptr);
+    }
     Input::Post(TouchScreenEvent{HasTouchScreen()});
     PollEvents();
 }
 
 void Window::PollEvents() {
+    // Before SDL takes the events, since it passes over the one that tells of the window's going.
+    IsShown();
     int width = 0, height = 0, widthInPoints = 0;
     SDL_PumpEvents();
     SDL_GL_GetDrawableSize(window.get(), &width, &height);
@@ -98,7 +150,18 @@ void Window::FollowWishes() {
     if (std::exchange(swapInterval, Screen::VSync()) != Screen::VSync()) SDL_GL_SetSwapInterval(swapInterval);
 }
 
+bool Window::IsShown() {
+    if (shownDisplay && !shownWindowGone) {
+        // Hears the errors of calls on the window so far, and has the display's events read.
+        XSync(shownDisplay, False);
+        XEvent gone;
+        if (XCheckTypedWindowEvent(shownDisplay, shownWindow, DestroyNotify, &gone)) LoseShownWindow();
+    }
+    return !shownWindowGone;
+}
+
 void Window::Present() {
+    if (shownWindowGone) return;
     SDL_GL_SwapWindow(window.get());
     ++framesPresented;
 }

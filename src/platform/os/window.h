@@ -15,6 +15,9 @@ public:
 
     /// Hands what the devices have done to Input, and the window's size and focus to the game.
     void PollEvents();
+    /// False once the window has gone from its display, as one closed from outside without asking goes: the game is
+    /// then quitting, and nothing can be drawn into the window.
+    bool IsShown();
     /// Shows the frame just drawn.
     void Present();
     /// Frames shown by any window of this process.

@@ -7,22 +7,13 @@
 #include "platform/scene/scene.h"
 #include "platform/scene/scenes.h"
 #include "support/engine_test.h"
+#include "support/hum.h"
 #include "support/wave_measures.h"
 
 namespace gravlin {
 namespace {
 
 using namespace WaveMeasures;
-
-/// A loud, low hum like an idling engine's: forty whole waves a second, so that it loops without a seam.
-std::shared_ptr<const AudioClip> Hum() {
-    auto clip = std::make_shared<AudioClip>(AudioClip{.name = "hum", .sampleRate = AudioDevice::kLoopbackRate});
-    clip->samples.resize(AudioDevice::kLoopbackRate);
-    for (size_t i = 0; i < clip->samples.size(); ++i)
-        clip->samples[i] = static_cast<int16_t>(
-            30000 * std::sin(2 * kPi * 40 * static_cast<float>(i) / static_cast<float>(AudioDevice::kLoopbackRate)));
-    return clip;
-}
 
 class AudioTest : public EngineTest {
 protected:

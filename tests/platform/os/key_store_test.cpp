@@ -1,11 +1,11 @@
 #include "platform/os/key_store.h"
 
-#include <sys/wait.h>
-#include <unistd.h>
+#include <fmt/ranges.h>
 
 #include <set>
 
 #include "platform/core/crypto.h"
+#include "platform/os/child_process.h"
 #include "platform/os/paths.h"
 #include "platform/storage/files.h"
 #include "support/engine_test.h"
@@ -19,42 +19,22 @@ using KeyStoreTest = EngineTest;
 // others cannot read.
 TEST_F(KeyStoreTest, CopiesThatMakeTheKeyAtOnceAllTakeTheSameOne) {
     constexpr int kCopies = 6;
-    int start[2], keys[2];
-    ASSERT_EQ(pipe(start), 0);
-    ASSERT_EQ(pipe(keys), 0);
-    std::vector<pid_t> copies;
-    for (int copy = 0; copy < kCopies; ++copy) {
-        const pid_t child = fork();
-        if (child == 0) {
-            close(start[1]);
-            char go;
-            if (read(start[0], &go, 1) < 0) _exit(2);
-            const std::optional<std::string> key = KeyStore::FindOrMakeKey();
-            if (!key) _exit(3);
-            const std::string line = Crypto::ToBase64(*key) + "\n";
-            _exit(write(keys[1], line.data(), line.size()) == ssize_t(line.size()) ? 0 : 4);
-        }
-        copies.push_back(child);
-    }
-    close(start[0]);
-    close(keys[1]);
-    close(start[1]);  // every copy goes at once
-
-    std::string made;
-    char buffer[256];
-    for (ssize_t got; (got = read(keys[0], buffer, sizeof buffer)) > 0;) made.append(buffer, size_t(got));
-    close(keys[0]);
-    for (const pid_t copy : copies) {
-        int status = 0;
-        waitpid(copy, &status, 0);
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
-    }
+    const std::filesystem::path go = sandbox.Folder() / "go";
+    std::vector<std::unique_ptr<ChildProcess>> copies;
+    for (int copy = 0; copy < kCopies; ++copy)
+        copies.push_back(
+            std::make_unique<ChildProcess>(Command{.arguments = {Paths::Program() / "gravlin-key-copy", go},
+                                                   .outputFile = sandbox.Folder() / ("copy" + std::to_string(copy))}));
+    ASSERT_TRUE(Files::Write(go, ""));  // every copy goes at once
 
     std::set<std::string> distinct;
-    for (size_t at = 0, end; (end = made.find('\n', at)) != std::string::npos; at = end + 1)
-        distinct.insert(made.substr(at, end - at));
-    EXPECT_EQ(distinct.size(), 1u) << made;
-    ASSERT_FALSE(distinct.empty());
+    for (int copy = 0; copy < kCopies; ++copy) {
+        EXPECT_EQ(copies[copy]->Wait(), 0) << "copy " << copy;
+        const Result<std::string> printed = Files::Read(sandbox.Folder() / ("copy" + std::to_string(copy)));
+        ASSERT_TRUE(printed && printed->ends_with('\n')) << "copy " << copy;
+        distinct.insert(printed->substr(0, printed->size() - 1));
+    }
+    ASSERT_EQ(distinct.size(), 1u) << fmt::format("{}", fmt::join(distinct, ", "));
     EXPECT_EQ(Crypto::FromBase64(*distinct.begin()), KeyStore::FindOrMakeKey());
 }
 

@@ -1,11 +1,10 @@
 #include "platform/storage/file_lock.h"
 
-#include <thread>
-
 #include "platform/os/child_process.h"
 #include "platform/storage/files.h"
 #include "support/engine_test.h"
 #include "support/unwritable_file.h"
+#include "support/waits.h"
 
 namespace gravlin {
 namespace {
@@ -29,7 +28,7 @@ TEST_F(FileLockTest, OneHolderAtATimeAcrossProcessesAndNoneOnceTheHolderDies) {
     const std::filesystem::path held = sandbox.Folder() / "held";
     ChildProcess holder(
         {.arguments = {"sh", "-c", R"(exec 9>"$0"; flock 9; : >"$1"; exec sleep 600)", path.string(), held.string()}});
-    while (!Files::Exists(held)) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    ASSERT_TRUE(AwaitFile(held)) << "the other process never took the lock";
     EXPECT_FALSE(*again.TryTake());
     holder.Stop(SIGKILL);
     EXPECT_TRUE(*again.TryTake());

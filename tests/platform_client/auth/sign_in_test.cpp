@@ -23,6 +23,7 @@
 #include "support/local_services.h"
 #include "support/unwritable_file.h"
 #include "support/virtual_display.h"
+#include "support/waits.h"
 
 namespace gravlin::TavrimoIntegration {
 namespace {
@@ -747,7 +748,7 @@ public:
         : held(Paths::Data() / "held"),
           process({.arguments = {"sh", "-c", fmt::format(R"(exec 9{}"$0"; flock 9; : >"$1"; exec sleep 600)", opening),
                                  (Paths::Data() / "tavrimo_auth_cache.json.lock").string(), held.string()}}) {
-        while (!Files::Exists(held)) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        if (!AwaitFile(held)) ADD_FAILURE() << "the other copy never took the lock";
     }
 
     void Die() { process.Stop(SIGKILL); }
@@ -765,7 +766,9 @@ TEST_F(RefreshTest, WaitsForAnotherCopysRefreshAndTakesTheSessionThatItRenewed) 
     EXPECT_FALSE(auth->TryRefreshTokenBlocking());
     EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(3500));
     EXPECT_TRUE(auth->HasValidSession());
-    RunInRealTimeUntil([] { return false; }, 0.5);
+    // Frames in which it would send the refresh, were it not waiting for the lock; the count after the other copy has
+    // died takes in any that was sent meanwhile.
+    RunFrames(25);
     EXPECT_EQ(service.CountCalls("/oauth/token/refresh"), 0);
 
     // It renews the session, and dies before it lets go of the lock.
