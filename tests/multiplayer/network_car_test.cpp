@@ -71,9 +71,16 @@ TEST(Reconciliation, LeavesSmallErrorsBlendsLargerOnesAndSnapsTheWorst) {
     const CarMotion onItsRoof{{{}, AxisRotation(kForward, 180)}};
     const VehicleStateSnapshot righted{.Position = {2, 0.5f, 0}, .Rotation = Yaw(0)};
     const Correction toWheels = Reconcile(onItsRoof, righted, 0, true);
-    EXPECT_EQ(toWheels.kind, Snap);
+    EXPECT_EQ(toWheels.kind, Right);
     EXPECT_EQ(toWheels.motion.pose.position, righted.Position);
     EXPECT_GT((toWheels.motion.pose.rotation * kUp).y, 0.99f);
+    // A knock that tips the server's car for a moment, rolling and sliding, is no cause to jump.
+    const VehicleStateSnapshot knocked{.Position = {0.5f, 0, 0},
+                                       .Rotation = AxisRotation(kForward, 70),
+                                       .Velocity = {4, 0, 0},
+                                       .AngularVelocity = {0, 0, 3}};
+    const Correction::Kind afterTheKnock = Reconcile({{{}, Yaw(0)}, {4, 0, 0}}, knocked, 0, true).kind;
+    EXPECT_TRUE(afterTheKnock == None || afterTheKnock == Blend) << static_cast<int>(afterTheKnock);
 }
 
 using AntiCheatTest = EngineTest;

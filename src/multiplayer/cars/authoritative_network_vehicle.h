@@ -52,8 +52,10 @@ public:
     float BestDriftScore() const { return networkBestDriftScore.Get(); }
     float DriftMultiplier() const { return networkDriftMultiplier.Get(); }
     bool IsDrifting() const { return serverSnapshot.Get().IsDrifting; }
-    /// How often this peer's own car has jumped to the server's state.
+    /// How often this peer's own car has jumped to the server's state because its prediction had gone astray.
     int HardSnapCount() const { return hardSnapCount; }
+    /// How often this peer's own car has taken the server's at once because one lay over and the other did not.
+    int RightedCount() const { return rightedCount; }
 
     void ApplyInitialSnapshot(const VehicleStateSnapshot& snapshot);
     /// These two do nothing but on the server.
@@ -106,6 +108,7 @@ private:
     uint32_t clientInputSequence = 0;
     PredictionLead lead;
     int hardSnapCount = 0;
+    int rightedCount = 0;
 
     // On everybody else
     VehicleStateSnapshot target;

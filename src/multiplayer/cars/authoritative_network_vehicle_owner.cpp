@@ -42,7 +42,13 @@ void AuthoritativeNetworkVehicle::ReconcileLocalPrediction() {
         rb->SetVelocity(motion.velocity);
         rb->SetAngularVelocity(motion.angularVelocity);
     }
-    if (kind == Correction::Kind::Snap) {
+    if (kind == Correction::Kind::Right) {
+        Object().SkipInterpolation();
+        ++rightedCount;
+        Log::Info(
+            "[AuthoritativeNetworkVehicle] Took the server's car, {:.1f} m away and the other way up, at tick {}.",
+            Distance(local.pose.position, motion.pose.position), server.ServerTick);
+    } else if (kind == Correction::Kind::Snap) {
         Object().SkipInterpolation();
         ++hardSnapCount;
         Log::Warning("[AuthoritativeNetworkVehicle] Snapped {:.1f} m to the server's car at tick {} ({} steps ahead).",

@@ -16,10 +16,13 @@ constexpr float kSuspensionTravel = 0.25f;  ///< m of height error that the spri
 constexpr float kCourseTolerance = 25;      ///< degrees
 constexpr float kSpeedTolerance = 5;        ///< m/s
 constexpr float kOrientationTolerance = 5;  ///< degrees
-/// Degrees between the two cars' up axes beyond which the server's pose is taken at once. A drift turns a car about its
-/// up axis alone and is not turned back under its driver; a car over on its roof or side where the server's stands on
-/// its wheels, or the other way, is no drift.
+/// Degrees between the two cars' up axes beyond which the server's pose is taken at once, while the server's car lies
+/// still. A drift turns a car about its up axis alone and is not turned back under its driver; a car over on its roof
+/// or side where the server's stands on its wheels, or the other way, is no drift. A car that a knock tips for a moment
+/// is moving and turning, and the two sides settle it alike without a jump.
 constexpr float kTippedApart = 60;
+constexpr float kLyingStillSpeed = 1;     ///< m/s
+constexpr float kLyingStillTurnRate = 1;  ///< rad/s
 
 /// Physics steps; longer than the longest that a lost input is resent after, and short enough that the usual delay
 /// is learnt again soon after it changes for good, as when the owner's game stalls.
@@ -50,9 +53,13 @@ Correction Reconcile(const CarMotion& local, const VehicleStateSnapshot& server,
     const Pose predicted = Extrapolate(server, horizon);
     const Vec3 error = predicted.position - local.pose.position;
     const float speed = Length(local.velocity);
-    if (Length(error) > std::max(tuning.hardSnapDistance, kSnapTravel * speed) ||
-        AngleBetween(local.pose.rotation * kUp, predicted.rotation * kUp) > kTippedApart)
-        return {Correction::Kind::Snap, {predicted, server.Velocity, server.AngularVelocity}};
+    const CarMotion serverMotion{predicted, server.Velocity, server.AngularVelocity};
+    if (Length(error) > std::max(tuning.hardSnapDistance, kSnapTravel * speed))
+        return {Correction::Kind::Snap, serverMotion};
+    const bool serverLiesStill =
+        Length(server.Velocity) < kLyingStillSpeed && Length(server.AngularVelocity) < kLyingStillTurnRate;
+    if (serverLiesStill && AngleBetween(local.pose.rotation * kUp, predicted.rotation * kUp) > kTippedApart)
+        return {Correction::Kind::Right, serverMotion};
     if (Length(Flat(error)) <= std::max(tuning.tolerance, kToleranceTravel * speed) &&
         std::abs(error.y) <= kHeightTolerance)
         return {Correction::Kind::None, local};

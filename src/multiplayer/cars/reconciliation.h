@@ -20,7 +20,9 @@ struct ReconciliationTuning {
 };
 
 struct Correction {
-    enum class Kind { None, Blend, Snap };
+    /// `Right` takes the server's pose at once, as `Snap` does, for a car that the server has set back on its wheels
+    /// or that lies over where the owner's stands: no divergence of the prediction, but what the car went through.
+    enum class Kind { None, Blend, Snap, Right };
 
     Kind kind = Kind::None;
     CarMotion motion;
